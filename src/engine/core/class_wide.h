@@ -1,0 +1,37 @@
+#pragma once
+
+#include <utility>
+
+namespace ember {
+
+/// Counts the engines that this process has started.
+inline constinit unsigned engineLaunches = 0;
+
+/// A static value that starts afresh with each launch, so that one process can quit and relaunch the game:
+///
+///     static inline ClassWide<bool> isZoom;
+template <class T>
+class ClassWide {
+public:
+    constexpr ClassWide() = default;
+    constexpr explicit ClassWide(T first) : initial(first), value(std::move(first)) {}
+    ClassWide(const ClassWide&) = delete;
+
+    T& operator*() {
+        if (std::exchange(launch, engineLaunches) != engineLaunches) value = initial;
+        return value;
+    }
+    T* operator->() { return &**this; }
+    operator T&() { return **this; }
+    ClassWide& operator=(T next) {
+        **this = std::move(next);
+        return *this;
+    }
+
+private:
+    T initial{};
+    T value{};
+    unsigned launch = 0;
+};
+
+}  // namespace ember

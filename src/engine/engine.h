@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/action_queue.h"
+#include "engine/core/calendar.h"
+#include "engine/core/random.h"
+#include "engine/data/assets.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+
+namespace ember {
+
+struct EngineOptions {
+    std::vector<std::filesystem::path> assetFolders;
+    std::uint64_t seed = 1;
+};
+
+/// One launch of the engine: owns its services and runs the frame. There is at most one at a time.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    /// One frame, up to where it is drawn.
+    void Step(double realSeconds);
+    /// Destroys every node, the kept ones too, while the services that their hooks use still stand.
+    void Shutdown();
+
+private:
+    Faults faults;
+    Time time;
+    Calendar calendar;
+    Randomness randomness;
+    Assets assets;
+    Registry registry;
+    ActionQueue actions;
+    Scheduler scheduler;
+    World world;
+    Scenes scenes;
+};
+
+}  // namespace ember
