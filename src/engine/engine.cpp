@@ -6,6 +6,7 @@ namespace ember {
 
 Engine::Engine(const EngineOptions& options) : randomness(options.seed), assets(options.assetFolders) {
     ++engineLaunches;
+    RegisterGraphics(registry);
 }
 
 Engine::~Engine() {
@@ -14,7 +15,7 @@ Engine::~Engine() {
 
 void Engine::Step(double realSeconds) {
     time.BeginFrame(realSeconds);
-    scenes.LoadRequested();
+    if (scenes.LoadRequested()) graphics.ForgetRasters();
     actions.Run();
     world.StartPending();
     while (time.BeginPhysicsStep()) {
@@ -26,6 +27,7 @@ void Engine::Step(double realSeconds) {
     world.Run(Phase::LateFrame);
     world.Run(Phase::Layout);
     world.FreeDoomed();
+    graphics.UpdateVisibility();
 }
 
 void Engine::Shutdown() {

@@ -8,6 +8,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/random.h"
 #include "engine/data/assets.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -39,6 +40,7 @@ private:
     Assets assets;
     Registry registry;
     ActionQueue actions;
+    Graphics graphics;
     Scheduler scheduler;
     World world;
     Scenes scenes;

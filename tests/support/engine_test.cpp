@@ -20,6 +20,13 @@ void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine->Step(kFrameTime);
 }
 
+Bitmap EngineTest::Screenshot() {
+    if (!display || display->PixelSize() != Graphics::ScreenSize()) {
+        display.emplace(DisplayOptions{.size = Graphics::ScreenSize(), .offscreen = true});
+    }
+    return display->Capture(Graphics::Draw());
+}
+
 Ref<Node> EngineTest::Build(const std::string& yaml) {
     const auto holder = NodeBuilder::Build(Blueprint::ExpandAll(Data::Parse(yaml, "test.yaml")));
     const Ref<Node> first = holder->Child(0);

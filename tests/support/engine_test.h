@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "engine/graphics/output/display.h"
 #include "engine/script.h"
 
 namespace ember {
@@ -29,9 +30,12 @@ protected:
     static Ref<T> Named(std::string_view name) {
         return Named(name)->Get<T>();
     }
+    /// The screen as it stands, drawn without a window.
+    Bitmap Screenshot();
     static std::vector<std::string> TakeFaults() { return Faults::Get().Take(); }
 
     std::optional<Engine> engine;
+    std::optional<Display> display;
 };
 
 MATCHER_P2(IsNear, expected, tolerance, "") {

@@ -89,6 +89,13 @@ struct Rect {
     constexpr bool Overlaps(const Rect& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }
+    /// What both cover; without size where they do not meet.
+    constexpr Rect Intersection(const Rect& other) const {
+        const Vec2 low{std::max(min.x, other.min.x), std::max(min.y, other.min.y)};
+        return {
+            low,
+            {std::max(low.x, std::min(max.x, other.max.x)), std::max(low.y, std::min(max.y, other.max.y))}};
+    }
     /// The smallest rectangle that holds this one and the point.
     constexpr Rect Including(Vec2 point) const {
         return {{std::min(min.x, point.x), std::min(min.y, point.y)},

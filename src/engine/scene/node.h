@@ -91,6 +91,9 @@ public:
     Ref<T> GetBelow();
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    /// Calls `visit(component)` on each running component that is a T.
+    template <class T, class Visitor>
+    void ForEachRunning(Visitor&& visit) const;
     /// Calls a hook on each running component that has it; true when there was one.
     template <class Listener, class... Parameters, class... Args>
     bool Send(void (Listener::*hook)(Parameters...), Args&&... args);
@@ -221,6 +224,14 @@ Ref<T> Node::GetBelow() {
     Ref<T> match;
     Visit([&](const Node& node) { return !match && !(match = node.Get<T>()); });
     return match;
+}
+
+template <class T, class Visitor>
+void Node::ForEachRunning(Visitor&& visit) const {
+    for (size_t i = 0, count = components.size(); i < count; ++i) {
+        if (T* match = components[i]->IsRunning() ? dynamic_cast<T*>(components[i].get()) : nullptr)
+            visit(*match);
+    }
 }
 
 template <class Listener, class... Parameters, class... Args>

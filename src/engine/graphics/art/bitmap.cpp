@@ -1,0 +1,46 @@
+#include "engine/graphics/art/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/core/fault.h"
+#include "engine/core/math.h"
+
+namespace ember {
+namespace {
+
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+std::uint8_t ToByte(float share) {
+    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Bitmap Bitmap::Take(SDL_Surface* surface) {
+    const Surface owned(surface);
+    if (!surface) throw Fault("cannot make a bitmap: {}", SDL_GetError());
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+    return bitmap;
+}
+
+Bitmap Bitmap::FromSvg(const std::string& svg) {
+    return Take(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), svg.size()), SDL_TRUE, "SVG"));
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(pixels.data()), width, height, 32, width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw Fault("cannot write {}: {}", file.string(), SDL_GetError());
+}
+
+}  // namespace ember

@@ -1,0 +1,123 @@
+#include "engine/graphics/output/display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/fault.h"
+
+namespace ember {
+
+Display::Video::Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Fault("cannot open a window: {}", SDL_GetError());
+    // Without a desktop SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Fault("cannot open a window: there is no display");
+    }
+}
+
+Display::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Display::Deleter::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Display::Deleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void Display::Deleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Display::Display(const DisplayOptions& options) : video(options.offscreen) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const auto open = [&](Uint32 extra) {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.size.x, options.size.y, flags | extra);
+    };
+    // Asking for OpenGL at once spares the renderer from opening the window a second time.
+    window.reset(open(SDL_WINDOW_OPENGL));
+    if (!window) window.reset(open(0));
+    if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    if (!renderer) throw Fault("cannot open a window: {}", SDL_GetError());
+}
+
+Vec2 Display::PixelSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return Vec2(width, height);
+}
+
+Vec2 Display::WindowSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return Vec2(width, height);
+}
+
+void Display::SetVerticalSync(bool on) {
+    if (std::exchange(verticalSync, on) != on) SDL_RenderSetVSync(renderer.get(), on);
+}
+
+void Display::Show(const DrawList& list) {
+    Render(list);
+    SDL_RenderPresent(renderer.get());
+}
+
+Bitmap Display::Capture(const DrawList& list) {
+    Render(list);
+    Bitmap bitmap(PixelSize().x, PixelSize().y);
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                         bitmap.width * sizeof(Pixel));
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+SDL_Texture* Display::TextureOfSize(TextureId id, int width, int height) {
+    auto& texture = textures[id];
+    int oldWidth = 0, oldHeight = 0;
+    if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &oldWidth, &oldHeight);
+    if (oldWidth != width || oldHeight != height) {
+        const int access = id < 0 ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+        texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return texture.get();
+}
+
+void Display::Render(const DrawList& list) {
+    for (const auto& [page, side, x, y, bitmap] : list.uploads) {
+        const SDL_Rect place{x, y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(TextureOfSize(page, side, side), &place, bitmap.pixels.data(),
+                          bitmap.width * sizeof(Pixel));
+    }
+    std::erase_if(textures, [&](const auto& texture) {
+        return texture.first < 0 &&
+               std::ranges::count(list.passes, texture.first, &DrawList::Pass::target) == 0;
+    });
+    for (const DrawList::Pass& pass : list.passes) RenderPass(pass);
+}
+
+void Display::RenderPass(const DrawList::Pass& pass) {
+    static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+    SDL_SetRenderTarget(renderer.get(),
+                        pass.target < 0 ? TextureOfSize(pass.target, pass.size.x, pass.size.y) : nullptr);
+    const Pixel background = Pixel::From(pass.background);
+    SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer.get());
+    for (const auto& [texture, vertices, indices] : pass.batches) {
+        SDL_RenderGeometry(renderer.get(), textures[texture].get(),
+                           reinterpret_cast<const SDL_Vertex*>(vertices.data()), vertices.size(),
+                           indices.data(), indices.size());
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,214 @@
+#include "engine/graphics/painter.h"
+
+#include "engine/graphics/art/sheet.h"
+
+namespace ember {
+namespace {
+
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr int kMaxLetterPixels = 400;
+
+float LargestScale(const Transform& transform) {
+    return std::max(transform.xAxis.Length(), transform.yAxis.Length());
+}
+
+/// A white disc with a clear rim of one pixel, which makes its edge smooth.
+Raster Disc(int diameter) {
+    Bitmap bitmap(diameter + 2, diameter + 2);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const float distance = Distance(Vec2(x + 0.5f, y + 0.5f), Vec2(bitmap.width, bitmap.height) / 2);
+            bitmap.At(x, y).a = 255 * Clamp01(diameter / 2.0f + 0.5f - distance);
+        }
+    }
+    return {std::move(bitmap), Rect::Around({}, Vec2(diameter + 2, diameter + 2) / diameter)};
+}
+
+/// A stretch along one axis of the area, and the share of the picture that fills it.
+struct Span {
+    float from, to;
+    float shareFrom, shareTo;
+};
+
+/// Cuts a length into the picture's first rim, its middle (stretched, or repeated `tile` long) and its last
+/// rim. Only what reaches into `visible` is repeated.
+std::vector<Span> Spans(float length, float natural, Vec2 middleShare, bool tiled, Vec2 visible) {
+    const float rims = natural * (middleShare.x + 1 - middleShare.y);
+    const float squeezed = rims > length ? natural * length / rims : natural;
+    const float start = squeezed * middleShare.x;
+    const float end = length - squeezed * (1 - middleShare.y);
+    const float tile = tiled && natural > rims ? natural - rims : end - start;
+    std::vector<Span> spans{{0, start, 0, middleShare.x}, {end, length, middleShare.y, 1}};
+    if (tile > 0) {
+        for (float i = std::max(0.0f, std::floor((visible.x - start) / tile));
+             start + i * tile < std::min(end, visible.y); ++i) {
+            const float from = start + i * tile;
+            const float to = std::min(start + (i + 1) * tile, end);
+            spans.push_back(
+                {from, to, middleShare.x, Lerp(middleShare.x, middleShare.y, (to - from) / tile)});
+        }
+    }
+    std::erase_if(spans, [](const Span& span) { return span.to <= span.from; });
+    return spans;
+}
+
+}  // namespace
+
+Painter::Painter(DrawList::Pass& target, Atlas& rasters, std::span<const Outline> screenMasks,
+                 float baseResolution)
+    : pass(target), atlas(rasters), masks(screenMasks), base(baseResolution) {}
+
+bool Painter::IsOnScreen(const Rect& area) const {
+    return style.toScreen.Bounds(area).Overlaps(style.screenClip);
+}
+
+// Sizes come in steps of √2, so that something that grows or shrinks is rasterised only a few times.
+float Painter::Resolution(float artUnit) const {
+    const float wanted = LargestScale(style.toScreen) * artUnit / base;
+    return base * std::exp2(std::clamp(std::ceil(2 * std::log2(wanted) - 0.05f), -6.0f, 10.0f) / 2);
+}
+
+const Atlas::Region& Painter::RegionOf(const Picture& picture, float artUnit) {
+    const Symbol& symbol = picture.Drawing();
+    const Vec2 size = symbol.bounds.Size();
+    const float resolution =
+        std::min({Resolution(artUnit), symbol.maxResolution, atlas.MaxSide() / std::max(size.x, size.y)});
+    const int width = std::max(1L, std::lround(size.x * resolution));
+    const int height = std::max(1L, std::lround(size.y * resolution));
+    return atlas.Get({&symbol, {width, height}},
+                     [&] { return Raster{Bitmap::FromSvg(symbol.ToSvg(width, height))}; });
+}
+
+void Painter::Draw(const Picture& picture, const Transform& place, Color color) {
+    const Rect area{picture.Bounds().min * ArtScale(), picture.Bounds().max * ArtScale()};
+    if (!picture || color.a <= 0 || !IsOnScreen(place.Bounds(area))) return;
+    Quad(RegionOf(picture, ArtScale() * LargestScale(place)), kWhole, place, area, color);
+}
+
+void Painter::DrawStretched(const Picture& picture, const Rect& area, Color color) {
+    if (!picture || !IsOnScreen(area)) return;
+    const Vec2 stretch = area.Size() / picture.Bounds().Size();
+    Quad(RegionOf(picture, std::min(std::abs(stretch.x), std::abs(stretch.y))), kWhole, {}, area, color);
+}
+
+void Painter::DrawSliced(const Picture& picture, const Rect& area, Color color) {
+    DrawPatches(picture, area, color, false);
+}
+
+void Painter::DrawTiled(const Picture& picture, const Rect& area, Color color) {
+    DrawPatches(picture, area, color, true);
+}
+
+void Painter::DrawPatches(const Picture& picture, const Rect& area, Color color, bool tiled) {
+    if (!picture || !IsOnScreen(area)) return;
+    const Symbol& symbol = picture.Drawing();
+    const Vec2 natural = symbol.bounds.Size() * ArtScale();
+    const Vec2 low = (symbol.middle.min - symbol.bounds.min) / symbol.bounds.Size();
+    const Vec2 high = (symbol.middle.max - symbol.bounds.min) / symbol.bounds.Size();
+    const Atlas::Region& region = RegionOf(picture, ArtScale());
+
+    // Measured from the top-left corner, with y running down.
+    const Transform fromTopLeft{{1, 0}, {0, -1}, area.At({0, 1})};
+    const Rect seen = fromTopLeft.Inverse().Bounds(VisibleArea());
+    const auto columns = Spans(area.Size().x, natural.x, {low.x, high.x}, tiled, {seen.min.x, seen.max.x});
+    for (const Span& row :
+         Spans(area.Size().y, natural.y, {1 - high.y, 1 - low.y}, tiled, {seen.min.y, seen.max.y})) {
+        for (const Span& column : columns) {
+            Quad(region, {{column.shareFrom, 1 - row.shareFrom}, {column.shareTo, 1 - row.shareTo}},
+                 fromTopLeft, {{column.from, row.from}, {column.to, row.to}}, color);
+        }
+    }
+}
+
+void Painter::DrawLetter(char32_t letter, Vec2 baseline, float size, float outline, Color color) {
+    if (!IsOnScreen(Rect::Around(baseline, {4 * size, 4 * size}))) return;
+    const int pixels =
+        std::clamp<int>(std::lround(size / ArtScale() * Resolution(ArtScale())), 1, kMaxLetterPixels);
+    const int quarterPixels = std::lround(4 * pixels * std::min(outline / size, 0.5f));
+    const Atlas::Region& region =
+        atlas.Get({nullptr, {static_cast<int>(letter), pixels, quarterPixels}},
+                  [&] { return Font::Get().Rasterize(letter, pixels, quarterPixels / 4.0f); });
+    Quad(region, kWhole, Transform::From(baseline, 0, Vec2{size, size} / pixels), region.bounds, color);
+}
+
+void Painter::DrawTexture(TextureId texture, const Rect& area) {
+    Quad({texture, {{0, 1}, {1, 0}}}, kWhole, {}, area, {});
+}
+
+void Painter::Fill(const Rect& area, Color color) {
+    const Corner corners[] = {
+        {area.min, color}, {area.At({1, 0}), color}, {area.max, color}, {area.At({0, 1}), color}};
+    Fill(corners);
+}
+
+void Painter::Fill(std::span<const Corner> corners) {
+    Polygon solid(corners.begin(), corners.end());
+    for (Corner& corner : solid) corner.uv = atlas.SolidUv();
+    Submit(pass.batches.empty() ? 0 : std::max(pass.batches.back().texture, 0), solid);
+}
+
+// Each stretch is a disc cut in two, with its middle column of pixels drawn out between the halves.
+void Painter::Stroke(std::span<const Vec2> points, float width, Color color) {
+    if (points.empty() || width <= 0) return;
+    const int diameter = std::clamp<int>(std::lround(Resolution(width / 16) * 16), 2, 512);
+    const Atlas::Region& disc = atlas.Get({nullptr, {0, diameter}}, [&] { return Disc(diameter); });
+    const float radius = disc.bounds.max.x * width;
+    for (size_t i = 0; i < std::max<size_t>(points.size() - 1, 1); ++i) {
+        const Vec2 run = points[std::min(i + 1, points.size() - 1)] - points[i];
+        const float length = run.Length();
+        const Vec2 along = length > 0 ? run / length : Vec2{1, 0};
+        const Transform place{along, along.Perpendicular(), points[i]};
+        if (i == 0) Quad(disc, {{0, 0}, {0.5f, 1}}, place, {{-radius, -radius}, {0, radius}}, color);
+        Quad(disc, {{0.5f, 0}, {0.5f, 1}}, place, {{0, -radius}, {length, radius}}, color);
+        Quad(disc, {{0.5f, 0}, {1, 1}}, place, {{length, -radius}, {length + radius, radius}}, color);
+    }
+}
+
+void Painter::Quad(const Atlas::Region& region, const Rect& part, const Transform& place, const Rect& area,
+                   Color color) {
+    const auto corner = [&](Vec2 share) {
+        return Corner{place.Point(area.At(share)), color, region.uv.At(part.At(share))};
+    };
+    const Corner corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    Submit(region.page, corners);
+}
+
+void Painter::Submit(TextureId texture, std::span<const Corner> corners) {
+    if (corners.size() < 3) return;
+    scratch.clear();
+    for (const Corner& corner : corners)
+        scratch.push_back({style.toScreen.Point(corner.position), corner.color * style.tint, corner.uv});
+    Rect bounds{scratch[0].position, scratch[0].position};
+    for (const Corner& corner : scratch) bounds = bounds.Including(corner.position);
+    const Rect& clip = style.screenClip;
+    if (!clip.Overlaps(bounds)) return;
+    if (!clip.Contains(bounds.min) || !clip.Contains(bounds.max)) scratch = ClipTo(scratch, OutlineOf(clip));
+    if (style.masking == Masking::None) Append(texture, scratch);
+    else SubmitMasked(texture, scratch);
+}
+
+void Painter::SubmitMasked(TextureId texture, const Polygon& polygon) {
+    std::vector<Polygon> outside{polygon};
+    for (const Outline& mask : masks) {
+        for (Polygon& piece : std::exchange(outside, {})) {
+            const Polygon inside = ClipTo(std::move(piece), mask, &outside);
+            if (style.masking == Masking::InsideMasks) Append(texture, inside);
+        }
+    }
+    if (style.masking != Masking::OutsideMasks) return;
+    for (const Polygon& piece : outside) Append(texture, piece);
+}
+
+void Painter::Append(TextureId texture, std::span<const Corner> corners) {
+    if (corners.size() < 3) return;
+    if (pass.batches.empty() || pass.batches.back().texture != texture) pass.batches.push_back({texture});
+    DrawList::Batch& batch = pass.batches.back();
+    const int first = batch.vertices.size();
+    for (const auto& [position, color, uv] : corners) {
+        batch.vertices.push_back({{position.x, pass.size.y - position.y}, Pixel::From(color), uv});
+    }
+    for (int i = 2; i < std::ssize(corners); ++i)
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+}
+
+}  // namespace ember
