@@ -4,8 +4,10 @@
 
 namespace ember {
 
-Engine::Engine(const EngineOptions& options) : randomness(options.seed), assets(options.assetFolders) {
+Engine::Engine(const EngineOptions& options)
+    : randomness(options.seed), assets(options.assetFolders), audio(options.useSpeaker) {
     ++engineLaunches;
+    RegisterAudio(registry);
 }
 
 Engine::~Engine() {
@@ -14,6 +16,7 @@ Engine::~Engine() {
 
 void Engine::Step(double realSeconds) {
     time.BeginFrame(realSeconds);
+    audio.Advance();
     scenes.LoadRequested();
     actions.Run();
     world.StartPending();
@@ -26,6 +29,7 @@ void Engine::Step(double realSeconds) {
     world.Run(Phase::LateFrame);
     world.Run(Phase::Layout);
     world.FreeDoomed();
+    audio.Output();
 }
 
 void Engine::Shutdown() {

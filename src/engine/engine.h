@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/action_queue.h"
 #include "engine/core/calendar.h"
 #include "engine/core/random.h"
@@ -18,6 +19,8 @@ namespace ember {
 struct EngineOptions {
     std::vector<std::filesystem::path> assetFolders;
     std::uint64_t seed = 1;
+    /// Without it the sound device is never opened, and no samples are loaded.
+    bool useSpeaker = false;
 };
 
 /// One launch of the engine: owns its services and runs the frame. There is at most one at a time.
@@ -39,6 +42,7 @@ private:
     Assets assets;
     Registry registry;
     ActionQueue actions;
+    Audio audio;
     Scheduler scheduler;
     World world;
     Scenes scenes;
