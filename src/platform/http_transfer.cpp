@@ -39,7 +39,7 @@ HttpTransfer::~HttpTransfer() {
 
 void HttpTransfer::Start(const std::string& url) {
     if (!options.file.empty()) {
-        partPath = options.file.string() + ".part";
+        partPath = fmt::format("{}.part{}", options.file.string(), ++session.downloadCount);
         part.open(partPath, std::ios::binary);
         if (!part) return Fail(kFileError);
     }

@@ -25,6 +25,7 @@ private:
     friend class HttpTransfer;
 
     CURLM* multi;
+    int downloadCount = 0;
 };
 
 /// One GET. Destroying it breaks it off, and leaves no half of a file behind.

@@ -65,10 +65,11 @@ TEST_F(HttpTest, FailuresGiveNoBodyAndLeaveAnOlderFileAlone) {
     EXPECT_THAT(Fetch(server.Serve("/mute", {.delivery = Never}), {.timeoutSeconds = 0.05f}).error,
                 HasSubstr("Timeout"));
     EXPECT_EQ(folder.Read("download"), "older");
-    EXPECT_THAT(folder.List(), Not(Contains("download.part")));
+    EXPECT_THAT(folder.List(), Not(Contains(HasSubstr(".part"))));
 }
 
-TEST_F(HttpTest, DownloadsIntoAFile) {
+TEST_F(HttpTest, DownloadsIntoAFileThatAnAbandonedRequestAlsoWanted) {
+    Http::Fetch(server.Serve("/mute", {.delivery = Never}), {.file = file}, {});
     const std::string url = server.Serve("/video", {.body = "frames"});
     EXPECT_THAT(Fetch(url, {.file = file}), FieldsAre(200, "", ""));
     EXPECT_EQ(folder.Read("download"), "frames");
@@ -102,7 +103,7 @@ TEST_F(HttpTest, ARequestEndsWithItsOwnerOrWithThePlatform) {
     Http::Fetch(url, {.file = file}, {fetcher.Get(), [](const HttpAnswer&) { ADD_FAILURE(); }});
     const auto held = Http::Fetch(url);
     StepUntil([&] { return server.Requests().size() == 2; });
-    EXPECT_THAT(folder.List(), Contains("download.part"));
+    EXPECT_THAT(folder.List(), Contains(HasSubstr(".part")));
 
     fetcher->Destroy();
     Step(2);

@@ -28,6 +28,7 @@ protected:
             platform->EndFrame();
         }
     }
+    void RunFor(double seconds) { Step(std::lround(seconds / kFrameTime)); }
 
     TempFolder folder;
     Log::Capture log;
