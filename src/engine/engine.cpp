@@ -4,9 +4,11 @@
 
 namespace ember {
 
-Engine::Engine(const EngineOptions& options) : randomness(options.seed), assets(options.assetFolders) {
+Engine::Engine(const EngineOptions& options)
+    : randomness(options.seed), assets(options.assetFolders), audio(options.useSpeaker) {
     ++engineLaunches;
     RegisterGraphics(registry);
+    RegisterAudio(registry);
 }
 
 Engine::~Engine() {
@@ -15,6 +17,7 @@ Engine::~Engine() {
 
 void Engine::Step(double realSeconds) {
     time.BeginFrame(realSeconds);
+    audio.Advance();
     if (scenes.LoadRequested()) graphics.ForgetRasters();
     actions.Run();
     world.StartPending();
@@ -28,6 +31,7 @@ void Engine::Step(double realSeconds) {
     world.Run(Phase::Layout);
     world.FreeDoomed();
     graphics.UpdateVisibility();
+    audio.Output();
 }
 
 void Engine::Shutdown() {

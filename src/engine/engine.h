@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/action_queue.h"
 #include "engine/core/calendar.h"
 #include "engine/core/random.h"
@@ -19,6 +20,8 @@ namespace ember {
 struct EngineOptions {
     std::vector<std::filesystem::path> assetFolders;
     std::uint64_t seed = 1;
+    /// Without it the sound device is never opened, and no samples are loaded.
+    bool useSpeaker = false;
 };
 
 /// One launch of the engine: owns its services and runs the frame. There is at most one at a time.
@@ -41,6 +44,7 @@ private:
     Registry registry;
     ActionQueue actions;
     Graphics graphics;
+    Audio audio;
     Scheduler scheduler;
     World world;
     Scenes scenes;

@@ -1,0 +1,17 @@
+#include "platform/platform.h"
+
+#include "engine/scene/registry.h"
+#include "platform/lives_counter.h"
+
+namespace ember {
+
+Platform::Platform(const PlatformOptions& options)
+    : preferences(options.dataFolder),
+      settings(options.dataFolder),
+      device(options.dataFolder, options.hasWindow),
+      haptics(options.hasWindow),
+      browser(options.hasWindow) {
+    Registry::Get().Add<LivesCounter>();
+}
+
+}  // namespace ember

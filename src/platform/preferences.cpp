@@ -1,0 +1,97 @@
+#include "platform/preferences.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace ember {
+
+Preferences::Preferences(const std::filesystem::path& folder) : lock(folder), path(folder / "profile.db") {
+    if (lock.IsHeldByAnother()) {
+        PlayFromMemory("another copy of the game is using it");
+        return;
+    }
+    try {
+        OpenOrStartFresh();
+    } catch (const ProfileError& error) {
+        PlayFromMemory(error.what());
+    }
+}
+
+Preferences::~Preferences() {
+    Save();
+}
+
+const SavedValue* Preferences::Find(std::string_view key) {
+    const auto found = Get().values.find(key);
+    return found == Get().values.end() ? nullptr : &found->second;
+}
+
+void Preferences::Set(std::string_view key, SavedValue value) {
+    if (const SavedValue* old = Find(key); old && *old == value) return;
+    Get().unsavedKeys.emplace(key);
+    Get().values.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Preferences::Delete(std::string_view key) {
+    if (Get().values.erase(std::string(key))) Get().unsavedKeys.emplace(key);
+}
+
+void Preferences::Commit() {
+    if (framesUntilRetry == 0 || --framesUntilRetry == 0) Save();
+}
+
+void Preferences::OpenOrStartFresh() {
+    try {
+        Open();
+    } catch (const ProfileError& error) {
+        if (!error.isDamaged) throw;
+        file.reset();
+        values.clear();
+        const std::filesystem::path kept = ProfileFile::SetAside(path);
+        Log::Warning("The profile cannot be read ({}). It is kept as {}, and the game starts fresh.",
+                     error.what(), kept.string());
+        Open();
+    }
+}
+
+void Preferences::Open() {
+    file.emplace(path, ProfileFile::Access::ReadWrite);
+    values = file->Read();
+    file->PrepareForWriting();
+}
+
+// Nothing is written for the rest of the launch: values that did not grow from what the file holds by then
+// would overwrite real progress.
+void Preferences::PlayFromMemory(std::string_view reason) {
+    file.reset();
+    Report(reason);
+    for (const auto access : {ProfileFile::Access::ReadOnly, ProfileFile::Access::Snapshot}) {
+        try {
+            values = ProfileFile(path, access).Read();
+            return;
+        } catch (const ProfileError&) {
+            // The player has been told, and can play without it.
+        }
+    }
+}
+
+void Preferences::Save() {
+    if (!file || unsavedKeys.empty()) return;
+    try {
+        file->Write(unsavedKeys, values);
+        unsavedKeys.clear();
+        if (!std::exchange(trouble, "").empty()) Log::Info("Progress is being saved again.");
+    } catch (const ProfileError& error) {
+        framesUntilRetry = kRetryFrames;
+        Report(error.what());
+    }
+}
+
+void Preferences::Report(std::string_view reason) {
+    if (!trouble.empty()) return;
+    trouble = fmt::format("Progress cannot be saved to {}: {}.", path.string(), reason);
+    Log::Error("{}", trouble);
+}
+
+}  // namespace ember
