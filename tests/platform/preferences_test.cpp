@@ -10,7 +10,7 @@
 #include <random>
 
 #include "engine/core/log.h"
-#include "support/temp_folder.h"
+#include "playtest/temp_folder.h"
 
 namespace ember {
 namespace {

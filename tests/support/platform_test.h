@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "playtest/temp_folder.h"
 #include "support/engine_test.h"
-#include "support/temp_folder.h"
 
 namespace ember {
 

@@ -4,8 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/engine.h"
-#include "engine/graphics/output/display.h"
+#include "playtest/driver.h"
 
 int main(int argc, char** argv) {
     using namespace ember;
@@ -19,15 +18,12 @@ int main(int argc, char** argv) {
     app.add_option("--time", seconds, "how long the scene runs first");
     CLI11_PARSE(app, argc, argv);
 
-    Engine engine({.assetFolders = {ASSET_FOLDER}});
+    playtest::Driver driver({.screenSize = Vec2(size[0], size[1])});
     std::ostringstream text;
     text << std::ifstream(scene).rdbuf();
     Scenes::AddSource([&](const std::string&) { return Data::Parse(text.str(), scene); });
-    Graphics::SetScreenSize(Vec2(size[0], size[1]));
     Scenes::Load("the preview");
-    do {
-        engine.Step(1.0 / 60);
-    } while (Time::RealNow() < seconds);
-    Display({.size = Graphics::ScreenSize(), .offscreen = true}).Capture(Graphics::Draw()).SavePng(picture);
-    return Faults::Get().Count() > 0 ? 3 : 0;
+    driver.Wait(std::max<double>(seconds, playtest::Driver::kFrameTime));
+    driver.Screenshot().SavePng(picture);
+    return driver.FaultCount() > 0 ? 3 : 0;
 }

@@ -2,8 +2,8 @@
 #include <thread>
 
 #include "engine/audio/audio_source.h"
+#include "playtest/temp_folder.h"
 #include "support/engine_test.h"
-#include "support/temp_folder.h"
 
 namespace ember {
 namespace {

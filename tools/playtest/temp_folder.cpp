@@ -1,4 +1,4 @@
-#include "support/temp_folder.h"
+#include "playtest/temp_folder.h"
 
 #include <algorithm>
 #include <cstdlib>

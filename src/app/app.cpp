@@ -1,0 +1,24 @@
+#include "app/app.h"
+
+namespace ember {
+namespace {
+
+std::vector<std::filesystem::path> AssetFolders(const AppOptions& options) {
+    std::vector<std::filesystem::path> folders{ASSET_FOLDER, RENDERED_ASSET_FOLDER};
+    if (options.extraAssets) folders.insert(folders.begin(), *options.extraAssets);
+    return folders;
+}
+
+}  // namespace
+
+App::App(const AppOptions& options)
+    : engine({AssetFolders(options), options.seed, options.hasWindow}),
+      platform({options.dataFolder, options.hasWindow}) {}
+
+void App::Step(double realSeconds) {
+    platform.BeginFrame();
+    engine.Step(realSeconds);
+    platform.EndFrame();
+}
+
+}  // namespace ember

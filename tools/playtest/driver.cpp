@@ -1,0 +1,53 @@
+#include "playtest/driver.h"
+
+namespace ember::playtest {
+
+Driver::Driver(const DriverOptions& given) : options(given) {
+    if (!options.dataFolder) options.dataFolder = temporaryFolder.emplace().Path();
+    Restart();
+}
+
+void Driver::Launch() {
+    if (std::exchange(isLaunched, true)) throw StepFailure("the game is running already");
+    app->Launch();
+    Step();
+}
+
+void Driver::Quit() {
+    if (!app) return;
+    app->Quit();
+    earlierFaults = FaultCount();
+    if (options.clock) options.clock = Calendar::Now();
+    app.reset();
+    isLaunched = false;
+}
+
+void Driver::Restart() {
+    Quit();
+    app.emplace(
+        AppOptions{.dataFolder = DataFolder(), .seed = options.seed, .extraAssets = options.extraAssets});
+    Graphics::SetScreenSize(options.screenSize);
+    if (options.clock) Calendar::Set(*options.clock);
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (beforeFrame) beforeFrame();
+        app->Step(kFrameTime);
+        ++frameCount;
+    }
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (const std::int64_t last = frameCount + std::lround(seconds / kFrameTime); !condition(); Step()) {
+        if (frameCount >= last) return false;
+    }
+    return true;
+}
+
+Bitmap Driver::Screenshot() {
+    if (!display) display.emplace(DisplayOptions{.size = options.screenSize, .offscreen = true});
+    return display->Capture(Graphics::Draw());
+}
+
+}  // namespace ember::playtest
