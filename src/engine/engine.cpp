@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/register.h"
 #include "engine/core/class_wide.h"
 
 namespace ember {
@@ -9,6 +10,7 @@ Engine::Engine(const EngineOptions& options)
     ++engineLaunches;
     RegisterGraphics(registry);
     RegisterAudio(registry);
+    RegisterAnimation(registry);
 }
 
 Engine::~Engine() {
@@ -23,9 +25,11 @@ void Engine::Step(double realSeconds) {
     world.StartPending();
     while (time.BeginPhysicsStep()) {
         world.Run(Phase::PhysicsStep);
+        tweens.RunPhysicsStep();
     }
     world.Run(Phase::Frame);
     scheduler.Run();
+    tweens.RunFrame();
     world.Run(Phase::Animate);
     world.Run(Phase::LateFrame);
     world.Run(Phase::Layout);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/animation/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/core/action_queue.h"
 #include "engine/core/calendar.h"
@@ -46,6 +47,7 @@ private:
     Graphics graphics;
     Audio audio;
     Scheduler scheduler;
+    Tweens tweens;
     World world;
     Scenes scenes;
 };

@@ -12,6 +12,8 @@ public:
     static constexpr float kDefaultPhysicsStep = 0.02f;
     /// After a longer frame the game falls behind rather than leaps.
     static constexpr float kMaxFrameTime = 0.1f;
+    /// Keeps what is due after a whole number of steps from coming one later through rounding.
+    static constexpr double kTolerance = 1e-5;
 
     /// Since the launch.
     static double Now() { return Get().now; }

@@ -49,6 +49,14 @@ void Registry::Call(Node& node, std::string_view operation, const Data& argument
     if (!wasCalled) throw Fault("no component of '{}' has the operation '{}'", node.Path(), operation);
 }
 
+const FieldTable::Operation* Registry::OperationOn(const Node& node, std::string_view operation) {
+    for (const auto& component : node.Components()) {
+        const ComponentType* type = Of(*component);
+        if (const auto* match = type ? type->table().FindOperation(operation) : nullptr) return match;
+    }
+    return nullptr;
+}
+
 void* Registry::AddressOf(Component& component, std::string_view name, const std::type_info& type) {
     const ComponentType* owner = Of(component);
     const FieldTable::Field* field = owner ? owner->table().FindField(name) : nullptr;

@@ -39,6 +39,9 @@ public:
     /// Calls the operation of that name on each of the node's components that has one; a `Fault` if none has.
     static void Call(Node& node, std::string_view operation, const Data& argument = {});
 
+    /// The first operation that `Call` would call; null when there is none.
+    static const FieldTable::Operation* OperationOn(const Node& node, std::string_view operation);
+
     /// The field of that name, for animating it; null when the component has none of type T.
     template <class T>
     static T* FieldOf(Component& component, std::string_view name) {

@@ -3,9 +3,6 @@
 namespace ember {
 namespace {
 
-/// Keeps a wait of a whole number of frames from lasting one more through rounding.
-constexpr double kTolerance = 1e-5;
-
 double NowOn(Timing timing) {
     return timing == Timing::Game ? Time::Now() : Time::RealNow();
 }
@@ -13,7 +10,7 @@ double NowOn(Timing timing) {
 }  // namespace
 
 Wait::Wait(Timing counted, float seconds)
-    : timing(counted), deadline(NowOn(counted) + seconds - kTolerance), firstFrame(Time::Frame() + 1) {}
+    : timing(counted), deadline(NowOn(counted) + seconds - Time::kTolerance), firstFrame(Time::Frame() + 1) {}
 
 bool Wait::IsOver() const {
     return condition ? condition() : Time::Frame() >= firstFrame && NowOn(timing) >= deadline;
