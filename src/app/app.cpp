@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "frame/frame.h"
+
 namespace ember {
 namespace {
 
@@ -13,7 +15,9 @@ std::vector<std::filesystem::path> AssetFolders(const AppOptions& options) {
 
 App::App(const AppOptions& options)
     : engine({AssetFolders(options), options.seed, options.hasWindow}),
-      platform({options.dataFolder, options.hasWindow}) {}
+      platform({options.dataFolder, options.hasWindow}) {
+    RegisterFrame(Registry::Get());
+}
 
 void App::Step(double realSeconds) {
     platform.BeginFrame();

@@ -15,10 +15,12 @@ class ClassWide {
 public:
     constexpr ClassWide() = default;
     constexpr explicit ClassWide(T first) : initial(first), value(std::move(first)) {}
+    /// For a first value that cannot be a constant, such as a list.
+    constexpr explicit ClassWide(T (*makeFirst)()) : make(makeFirst) {}
     ClassWide(const ClassWide&) = delete;
 
     T& operator*() {
-        if (std::exchange(launch, engineLaunches) != engineLaunches) value = initial;
+        if (std::exchange(launch, engineLaunches) != engineLaunches) value = make ? make() : initial;
         return value;
     }
     T* operator->() { return &**this; }
@@ -29,6 +31,7 @@ public:
     }
 
 private:
+    T (*make)() = nullptr;
     T initial{};
     T value{};
     unsigned launch = 0;

@@ -101,6 +101,8 @@ void Component::Refresh() {
     if (isRunning) {
         if (!std::exchange(hasRun, true)) World::Get().Enlist(*this);
         if (stage != Stage::Started) World::Get().pendingStarts.push_back(this);
+    } else {
+        ++timesDisabled;
     }
     Guard(*this, [&] { shouldRun ? OnEnable() : OnDisable(); });
 }

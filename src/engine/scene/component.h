@@ -32,6 +32,8 @@ public:
     void SetEnabled(bool enabled);
     /// Between its `OnEnable` and its `OnDisable`: enabled, and on a node that is active in the scene.
     bool IsRunning() const { return isRunning; }
+    /// For things that hold until its next `OnDisable`.
+    unsigned TimesDisabled() const { return timesDisabled; }
 
     /// Destroys this component alone, in the way that `Node::Destroy` describes.
     void Destroy();
@@ -99,6 +101,7 @@ private:
 
     Stage stage = Stage::Loaded;
     std::bitset<kPhaseCount> skipped;
+    unsigned timesDisabled = 0;
     bool ownSwitch = true;
     bool isRunning = false;
     bool hasRun = false;
