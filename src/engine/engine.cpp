@@ -9,6 +9,7 @@ Engine::Engine(const EngineOptions& options)
     ++engineLaunches;
     RegisterGraphics(registry);
     RegisterAudio(registry);
+    RegisterPhysics(registry);
 }
 
 Engine::~Engine() {
@@ -23,12 +24,14 @@ void Engine::Step(double realSeconds) {
     world.StartPending();
     while (time.BeginPhysicsStep()) {
         world.Run(Phase::PhysicsStep);
+        physics.Step();
     }
     world.Run(Phase::Frame);
     scheduler.Run();
     world.Run(Phase::Animate);
     world.Run(Phase::LateFrame);
     world.Run(Phase::Layout);
+    physics.EndBrokenContacts();
     world.FreeDoomed();
     graphics.UpdateVisibility();
     audio.Output();

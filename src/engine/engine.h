@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/data/assets.h"
 #include "engine/graphics/graphics.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -46,6 +47,7 @@ private:
     Graphics graphics;
     Audio audio;
     Scheduler scheduler;
+    Physics physics;
     World world;
     Scenes scenes;
 };
