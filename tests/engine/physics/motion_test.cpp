@@ -227,10 +227,10 @@ TEST_F(Motion, ABridgeCarriesAHeroUntilAPlankIsDestroyed) {
     RunFor(3);
     EXPECT_NEAR(hero->Position().y, 0, 0.2f);
     Named("b")->Destroy();
-    RunFor(0.6);
-    EXPECT_LT(hero->Position().y, -1);
-    EXPECT_NEAR(Distance(Named("c")->Position(), {1.5f, 0}), 0.5f, 0.01f);
-    EXPECT_LT(Named("c")->Position().y, -0.4f);
+    Named<Body>("c")->angularDamping = 10;
+    RunFor(5);
+    EXPECT_LT(hero->Position().y, -5);
+    EXPECT_THAT(Named("c")->Position(), IsAt(1.5f, -0.5f, 0.02f)) << "it hangs from its post";
 }
 
 TEST_F(Motion, OneSeedGivesOneRun) {

@@ -9,8 +9,9 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 constexpr Vec2 kEarthGravity{0, -9.81f};
 
-const Data& Settings() {
-    return Assets::Manifest()["physics"];
+// An engine can run without any assets.
+Data Settings() {
+    return Assets::Find("game.yaml") ? Assets::Manifest()["physics"] : Data();
 }
 
 int DepthOf(const Node& node) {
