@@ -11,6 +11,7 @@ Engine::Engine(const EngineOptions& options)
     RegisterGraphics(registry);
     RegisterAudio(registry);
     RegisterAnimation(registry);
+    RegisterPhysics(registry);
 }
 
 Engine::~Engine() {
@@ -26,6 +27,7 @@ void Engine::Step(double realSeconds) {
     while (time.BeginPhysicsStep()) {
         world.Run(Phase::PhysicsStep);
         tweens.RunPhysicsStep();
+        physics.Step();
     }
     world.Run(Phase::Frame);
     scheduler.Run();
@@ -33,6 +35,7 @@ void Engine::Step(double realSeconds) {
     world.Run(Phase::Animate);
     world.Run(Phase::LateFrame);
     world.Run(Phase::Layout);
+    physics.EndBrokenContacts();
     world.FreeDoomed();
     graphics.UpdateVisibility();
     audio.Output();

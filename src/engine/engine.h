@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/data/assets.h"
 #include "engine/graphics/graphics.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -48,6 +49,7 @@ private:
     Audio audio;
     Scheduler scheduler;
     Tweens tweens;
+    Physics physics;
     World world;
     Scenes scenes;
 };

@@ -88,6 +88,9 @@ private:
     virtual void OnAnimate() { Skip(Phase::Animate); }
     /// For the engine's canvases and layouts: the last step before drawing, and from the first frame on.
     virtual void OnLayout() { Skip(Phase::Layout); }
+    /// For the engine's physics, on a node that reports its moves: its pose or its place in the tree has
+    /// changed. Called once until the pose is next read; it may only take note.
+    virtual void OnMoved() {}
 
     void Skip(Phase phase) { skipped.set(static_cast<size_t>(phase)); }
     void RunStep(Phase phase);

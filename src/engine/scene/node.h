@@ -118,6 +118,8 @@ public:
     /// From the node's own space into the world.
     const Transform& ToWorld() const;
 
+    /// From now on its components hear `OnMoved`.
+    void ReportMoves() { reportsMoves = true; }
     /// Says that the current physics step moved it by `offset`, so that it is drawn gliding there.
     void NoteStepMotion(Vec2 offset);
     /// Where it is drawn: `ToWorld`, held back by the part of the last step's motion that is not yet due.
@@ -181,6 +183,7 @@ private:
     bool isDoomed = false;
     bool isKept = false;
     bool isRiding = false;
+    bool reportsMoves = false;
 };
 
 template <class T, class SetUp>

@@ -8,7 +8,8 @@ void Node::SetPosition(Vec2 world) {
 
 void Node::SetRotation(float degrees) {
     const Transform inherited = InheritedAxes();
-    const float difference = degrees - inherited.Rotation();
+    // A negative y scale reads as a half turn and a mirroring in x.
+    const float difference = degrees - inherited.Rotation() - (scale.y < 0 ? 180 : 0);
     SetLocalRotation(inherited.IsMirrored() ? -difference : difference);
 }
 
@@ -51,6 +52,9 @@ void Node::SetAnchor(Anchor next) {
 // A stale node has only stale descendants, so the walk can stop at one.
 void Node::Invalidate() {
     if (std::exchange(isStale, true)) return;
+    if (reportsMoves) {
+        for (const auto& component : components) component->OnMoved();
+    }
     for (const auto& child : children) child->Invalidate();
 }
 
