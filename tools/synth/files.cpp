@@ -1,0 +1,49 @@
+#include "synth/files.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/fault.h"
+
+namespace ember::synth {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw Fault("cannot read {}", path.string());
+    return (std::ostringstream() << file.rdbuf()).str();
+}
+
+std::map<std::string, Recipe> ReadRecipeFiles(const std::vector<std::filesystem::path>& paths) {
+    std::vector<Data> files;
+    for (const std::filesystem::path& path : paths)
+        files.push_back(Data::Parse(ReadFile(path), path.string()));
+    return ReadRecipes(files);
+}
+
+void WriteWav(const std::filesystem::path& path, const Samples& samples) {
+    constexpr int kSampleBytes = 2;
+    const size_t dataBytes = samples.size() * kSampleBytes;
+    std::string bytes;
+    const auto put = [&bytes](size_t value, int count) {
+        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(value >> 8 * i));
+    };
+    bytes += "RIFF";
+    put(36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);  // the size of this chunk
+    put(1, 2);   // uncompressed
+    put(1, 2);   // channels
+    put(kSampleRate, 4);
+    put(kSampleRate * kSampleBytes, 4);
+    put(kSampleBytes, 2);
+    put(kSampleBytes * 8, 2);
+    bytes += "data";
+    put(dataBytes, 4);
+    for (const float sample : samples) put(std::lround(sample * 32767), kSampleBytes);
+
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << bytes << std::flush)) throw Fault("cannot write {}", path.string());
+}
+
+}  // namespace ember::synth
