@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/core/class_wide.h"
+#include "engine/kits/pads.h"
+#include "engine/ui/ui.h"
 
 namespace ember {
 
@@ -8,6 +10,8 @@ Engine::Engine(const EngineOptions& options)
     : randomness(options.seed), assets(options.assetFolders), audio(options.useSpeaker) {
     ++engineLaunches;
     RegisterGraphics(registry);
+    RegisterUi(registry);
+    RegisterPads(registry);
     RegisterAudio(registry);
 }
 
@@ -18,7 +22,11 @@ Engine::~Engine() {
 void Engine::Step(double realSeconds) {
     time.BeginFrame(realSeconds);
     audio.Advance();
-    if (scenes.LoadRequested()) graphics.ForgetRasters();
+    if (scenes.LoadRequested()) {
+        graphics.ForgetRasters();
+        input.NoteNewScene();
+    }
+    input.Deliver();
     actions.Run();
     world.StartPending();
     while (time.BeginPhysicsStep()) {

@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "engine/data/assets.h"
 #include "engine/graphics/graphics.h"
+#include "engine/input/axes.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -45,6 +47,8 @@ private:
     ActionQueue actions;
     Graphics graphics;
     Audio audio;
+    Input input;
+    Axes axes;
     Scheduler scheduler;
     World world;
     Scenes scenes;

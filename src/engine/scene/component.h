@@ -86,6 +86,8 @@ private:
     virtual void OnAnimate() { Skip(Phase::Animate); }
     /// For the engine's canvases and layouts: the last step before drawing, and from the first frame on.
     virtual void OnLayout() { Skip(Phase::Layout); }
+    /// For the same: their node has become active, and the scripts that this wakes have yet to run.
+    virtual void OnActivating() {}
 
     void Skip(Phase phase) { skipped.set(static_cast<size_t>(phase)); }
     void RunStep(Phase phase);
