@@ -31,6 +31,10 @@ void Dropdown::Describe(Schema<Dropdown>& schema) {
         .Field("onChange", &Dropdown::onChange);
 }
 
+void Dropdown::OnLoad() {
+    if (!caption) throw Fault("it needs a caption");
+}
+
 void Dropdown::Choose(int index) {
     Close();
     if (index >= 0 && index < std::ssize(options) && std::exchange(chosen, index) != index)

@@ -23,6 +23,7 @@ public:
     void Choose(int index);
 
 private:
+    void OnLoad() override;
     void OnTap() override;
     void OnDisable() override;
     void OnLayout() override;

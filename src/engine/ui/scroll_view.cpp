@@ -34,8 +34,7 @@ void ScrollView::OnLoad() {
 void ScrollView::ScrollTo(float next) {
     ArrangeContent();
     offset = Limited(next);
-    speed = 0;
-    wheelGoal.reset();
+    Halt();
     OnLayout();
 }
 
@@ -47,13 +46,13 @@ bool ScrollView::IsFast() const {
     return std::abs(speed) > kFast;
 }
 
-void ScrollView::OnPointerPress(const Pointer&) {
+void ScrollView::Halt() {
     speed = 0;
     wheelGoal.reset();
 }
 
-void ScrollView::OnDragBegin(const Pointer& pointer) {
-    OnPointerPress(pointer);
+void ScrollView::OnDragBegin(const Pointer&) {
+    Halt();
     isDragged = true;
 }
 

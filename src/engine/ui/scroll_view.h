@@ -42,10 +42,12 @@ private:
     /// The way in which the content moves as the offset grows.
     Vec2 Forward() const { return direction == Direction::Vertical ? Vec2{0, 1} : Vec2{-1, 0}; }
     float Limited(float wanted) const;
+    void Halt();
 
     bool CatchesPresses() const final { return isDragged || IsFast(); }
-    void OnPointerPress(const Pointer&) final;
-    void OnDragBegin(const Pointer& pointer) final;
+    void OnDisable() final { Halt(); }
+    void OnPointerPress(const Pointer&) final { Halt(); }
+    void OnDragBegin(const Pointer&) final;
     void OnDrag(const Pointer& pointer) final;
     void OnWheel(float notches) override;
     void OnAnimate() final;
