@@ -2,6 +2,8 @@
 
 #include "engine/animation/register.h"
 #include "engine/core/class_wide.h"
+#include "engine/kits/pads.h"
+#include "engine/ui/ui.h"
 
 namespace ember {
 
@@ -9,6 +11,8 @@ Engine::Engine(const EngineOptions& options)
     : randomness(options.seed), assets(options.assetFolders), audio(options.useSpeaker) {
     ++engineLaunches;
     RegisterGraphics(registry);
+    RegisterUi(registry);
+    RegisterPads(registry);
     RegisterAudio(registry);
     RegisterAnimation(registry);
     RegisterPhysics(registry);
@@ -21,7 +25,11 @@ Engine::~Engine() {
 void Engine::Step(double realSeconds) {
     time.BeginFrame(realSeconds);
     audio.Advance();
-    if (scenes.LoadRequested()) graphics.ForgetRasters();
+    if (scenes.LoadRequested()) {
+        graphics.ForgetRasters();
+        input.NoteNewScene();
+    }
+    input.Deliver();
     actions.Run();
     world.StartPending();
     while (time.BeginPhysicsStep()) {

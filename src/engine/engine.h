@@ -12,6 +12,8 @@
 #include "engine/data/assets.h"
 #include "engine/graphics/graphics.h"
 #include "engine/physics/physics.h"
+#include "engine/input/axes.h"
+#include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -47,6 +49,8 @@ private:
     ActionQueue actions;
     Graphics graphics;
     Audio audio;
+    Input input;
+    Axes axes;
     Scheduler scheduler;
     Tweens tweens;
     Physics physics;

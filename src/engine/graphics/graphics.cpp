@@ -24,10 +24,12 @@ Painter::Style StyleOf(const DrawItem& item, const View& view) {
     const auto& [renderer, context] = item;
     const Transform toScreen = view.ToScreen();
     const Rect screen{{}, view.pixels};
-    return {toScreen * renderer->node->DrawnToWorld(),
+    return {toScreen * context.warp * renderer->node->DrawnToWorld(),
             renderer->color.WithAlpha(renderer->color.a * context.alpha),
             context.isOnCanvas ? 1 : kWorldArtScale,
-            context.clip ? screen.Intersection(toScreen.Bounds(*context.clip)) : screen, renderer->masking};
+            context.clip ? screen.Intersection(toScreen.Bounds(*context.clip)) : screen,
+            renderer->masking,
+            context.shade};
 }
 
 DrawList::Pass Paint(const std::vector<DrawItem>& items, const View& view, Ref<Camera> camera, Atlas& atlas) {

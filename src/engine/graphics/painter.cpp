@@ -175,9 +175,10 @@ void Painter::Quad(const Atlas::Region& region, const Rect& part, const Transfor
 
 void Painter::Submit(TextureId texture, std::span<const Corner> corners) {
     if (corners.size() < 3) return;
+    const Color tint = style.tint * style.shade;
     scratch.clear();
     for (const Corner& corner : corners)
-        scratch.push_back({style.toScreen.Point(corner.position), corner.color * style.tint, corner.uv});
+        scratch.push_back({style.toScreen.Point(corner.position), corner.color * tint, corner.uv});
     Rect bounds{scratch[0].position, scratch[0].position};
     for (const Corner& corner : scratch) bounds = bounds.Including(corner.position);
     const Rect& clip = style.screenClip;

@@ -19,6 +19,8 @@ public:
         float artScale = kWorldArtScale;
         Rect screenClip;
         Masking masking = Masking::None;
+        /// Like `tint`, but no renderer changes it.
+        Color shade;
     };
 
     /// `baseResolution`, in pixels to an art unit, is the size at which pictures come out pixel for pixel.

@@ -10,29 +10,14 @@
 namespace ember {
 namespace {
 
-/// Walks the active tree, and notes each renderer with the key that it sorts by.
-struct Collector {
-    struct Entry {
-        DrawContext::Place place;
-        int order;
-        DrawItem item;
-    };
-
-    std::vector<Entry> entries;
-    int sequence = 0;
-
-    void Visit(const Node& node, DrawContext context) {
-        if (!node.IsActiveInScene()) return;
-        ++sequence;
-        node.ForEachRunning<DrawModifier>(
-            [&](const DrawModifier& modifier) { modifier.Modify(context, sequence); });
-        node.ForEachRunning<Renderer>([&](Renderer& renderer) {
-            const DrawContext::Place own{renderer.sortingLayer, renderer.order, sequence};
-            entries.push_back({context.group.value_or(own), renderer.order, {&renderer, context}});
-        });
-        for (size_t i = 0; i < node.ChildCount(); ++i) Visit(*node.Child(i), context);
-    }
-};
+void VisitSubtree(Node& node, DrawContext context, int& sequence, const auto& visit) {
+    if (!node.IsActiveInScene()) return;
+    ++sequence;
+    node.ForEachRunning<DrawModifier>(
+        [&](const DrawModifier& modifier) { modifier.Modify(context, sequence); });
+    visit(node, context, sequence);
+    for (size_t i = 0; i < node.ChildCount(); ++i) VisitSubtree(*node.Child(i), context, sequence, visit);
+}
 
 }  // namespace
 
@@ -79,14 +64,27 @@ void Renderer::OnStart() {
     if (std::ranges::any_of(node->Components(), listens)) Graphics::Get().WatchVisibility(*node);
 }
 
+void VisitDrawn(const std::function<void(Node&, const DrawContext&, int)>& visit) {
+    int sequence = 0;
+    for (const Ref<Node>& root : World::Roots()) VisitSubtree(*root, {}, sequence, visit);
+}
+
 std::vector<DrawItem> DrawOrder() {
-    Collector collector;
-    for (const Ref<Node>& root : World::Roots()) collector.Visit(*root, {});
-    std::ranges::stable_sort(collector.entries, {},
-                             [](const auto& entry) { return std::pair(entry.place, entry.order); });
+    struct Entry {
+        std::pair<DrawContext::Place, int> depth;
+        DrawItem item;
+    };
+    std::vector<Entry> entries;
+    VisitDrawn([&](const Node& node, const DrawContext& context, int sequence) {
+        node.ForEachRunning<Renderer>([&](Renderer& renderer) {
+            const DrawContext::Place own{renderer.sortingLayer, renderer.order, sequence};
+            entries.push_back({{context.group.value_or(own), renderer.order}, {&renderer, context}});
+        });
+    });
+    std::ranges::stable_sort(entries, {}, &Entry::depth);
     std::vector<DrawItem> items;
-    items.reserve(collector.entries.size());
-    for (const Collector::Entry& entry : collector.entries) items.push_back(entry.item);
+    items.reserve(entries.size());
+    for (const Entry& entry : entries) items.push_back(entry.item);
     return items;
 }
 

@@ -41,6 +41,10 @@ struct DrawContext {
     std::optional<Rect> clip;
     float alpha = 1;
     bool isOnCanvas = false;
+    /// Multiplies every colour.
+    Color shade;
+    /// Moves the picture in the world, and leaves the nodes where they are.
+    Transform warp;
 };
 
 /// A component that changes how its node's whole subtree is drawn.
@@ -60,7 +64,7 @@ public:
 };
 
 /// Cuts its subtree to its node's rectangle.
-class ClipArea final : public DrawModifier {
+class ClipArea : public DrawModifier {
 public:
     void Modify(DrawContext& context, int) const override;
 };
@@ -118,6 +122,9 @@ struct DrawItem {
     Renderer* renderer;
     DrawContext context;
 };
+
+/// Calls `visit(node, context, sequence)` on every active node, in the order of the tree.
+void VisitDrawn(const std::function<void(Node&, const DrawContext&, int)>& visit);
 
 /// Every running renderer, back to front. Good until the scene next changes.
 std::vector<DrawItem> DrawOrder();

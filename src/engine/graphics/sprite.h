@@ -31,10 +31,11 @@ public:
 
     void Draw(Painter& painter) const override;
     Rect LocalBounds() const override { return AreaAt(kWorldArtScale); }
+    /// What it covers where an art unit is that many of the node's.
+    Rect AreaAt(float artScale) const;
 
 private:
     bool HasSize() const { return node->Area().Size() != Vec2{}; }
-    Rect AreaAt(float artScale) const;
 };
 
 }  // namespace ember

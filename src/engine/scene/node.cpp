@@ -156,6 +156,10 @@ void Node::UpdateActivity(std::vector<Component*>& affected) {
 }
 
 void Node::RunHooks(const std::vector<Component*>& affected) {
+    for (Component* component : affected) {
+        if (component->IsEnabled() && component->node->IsActiveInScene())
+            Guard(*component, [&] { component->OnActivating(); });
+    }
     for (Component* component : affected) component->CreateIfDue();
     for (Component* component : affected) component->Refresh();
 }

@@ -136,6 +136,8 @@ public:
     void SetPivot(Vec2 share) { Change(pivot, share); }
     Anchor GetAnchor() const { return anchor; }
     void SetAnchor(Anchor next);
+    /// Where its local position counts from, in its parent's space.
+    Vec2 AnchorPoint() const;
 
 private:
     friend class LinkScope;
@@ -147,7 +149,6 @@ private:
         if (std::exchange(field, value) != value) Invalidate();
     }
     void Invalidate();
-    Vec2 AnchorPoint() const;
     /// What it inherits besides its position.
     Transform InheritedAxes() const;
 
