@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/core/class_wide.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace ember {
 
@@ -8,6 +9,7 @@ Engine::Engine(const EngineOptions& options)
     : randomness(options.seed), assets(options.assetFolders), audio(options.useSpeaker) {
     ++engineLaunches;
     RegisterGraphics(registry);
+    RegisterSkeletons(registry);
     RegisterAudio(registry);
 }
 
