@@ -4,6 +4,7 @@
 #include "engine/core/class_wide.h"
 #include "engine/kits/pads.h"
 #include "engine/ui/ui.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace ember {
 
@@ -13,6 +14,7 @@ Engine::Engine(const EngineOptions& options)
     RegisterGraphics(registry);
     RegisterUi(registry);
     RegisterPads(registry);
+    RegisterSkeletons(registry);
     RegisterAudio(registry);
     RegisterAnimation(registry);
     RegisterPhysics(registry);

@@ -46,7 +46,7 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 Bitmap Driver::Screenshot() {
-    if (!display) display.emplace(DisplayOptions{.size = options.screenSize, .offscreen = true});
+    if (!display) display.emplace(DisplayOptions{.size = Graphics::ScreenSize(), .offscreen = true});
     return display->Capture(Graphics::Draw());
 }
 
