@@ -2,6 +2,7 @@
 
 #include "engine/animation/register.h"
 #include "engine/core/class_wide.h"
+#include "engine/kits/kits.h"
 
 namespace ember {
 
@@ -9,6 +10,7 @@ Engine::Engine(const EngineOptions& options)
     : randomness(options.seed), assets(options.assetFolders), audio(options.useSpeaker) {
     ++engineLaunches;
     RegisterGraphics(registry);
+    RegisterKits(registry);
     RegisterAudio(registry);
     RegisterAnimation(registry);
     RegisterPhysics(registry);
