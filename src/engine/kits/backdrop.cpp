@@ -47,7 +47,7 @@ void DrawStrip(Painter& painter, const Backdrop::Strip& strip, Vec2 travel, floa
     const float height = OriginHeight(strip, travel);
     for (float x = Snapped(leftmost + Wrapped(shift - leftmost, spacing)) - spacing;
          x + bounds.min.x < view.max.x; x += spacing) {
-        painter.Draw(strip.image, Transform::From({x, height}));
+        painter.Draw(strip.image, Transform::From({x, height}), strip.color);
     }
 }
 
@@ -73,6 +73,7 @@ void DrawMotes(Painter& painter, const Backdrop::Motes& motes, Vec2 travel) {
 
 void Backdrop::Strip::Describe(Schema<Strip>& schema) {
     schema.Field("image", &Strip::image)
+        .Field("color", &Strip::color)
         .Field("at", &Strip::at)
         .Field("spacing", &Strip::spacing)
         .Field("parallax", &Strip::parallax)

@@ -15,6 +15,8 @@ public:
     /// A picture that repeats sideways for ever.
     struct Strip {
         Picture image;
+        /// Multiplies the picture.
+        Color color;
         /// Where the origin of one copy lies.
         Vec2 at;
         /// From one copy to the next; the picture's width when it is 0.

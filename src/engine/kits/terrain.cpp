@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/painter.h"
+#include "engine/physics/shapes.h"
 
 namespace ember {
 namespace {
@@ -29,6 +30,8 @@ constexpr unsigned UpsideDown(unsigned cells) {
 
 /// Draws a grid joint by joint, in a space where a cell is a unit.
 struct Mason {
+    enum class Purpose { Tile, Dressing };
+
     Painter& painter;
     const Terrain& terrain;
     const CellGrid& grid;
@@ -55,8 +58,8 @@ struct Mason {
 
     /// Numbers that are the same for a joint whenever it is drawn. The grid's width keeps slabs from looking
     /// alike.
-    RandomStream HashOf(int x, int y, int purpose) const {
-        std::uint64_t seed = purpose;
+    RandomStream HashOf(int x, int y, Purpose purpose) const {
+        std::uint64_t seed = static_cast<int>(purpose);
         for (const int part : {grid.Width(), x, y}) seed = seed << 16 | static_cast<std::uint16_t>(part);
         return RandomStream(seed);
     }
@@ -78,8 +81,10 @@ struct Mason {
         const unsigned shape = isBed ? UpsideDown(rock) : rock;
         const auto lay = [&](const TerrainTheme::Tiles& tiles, unsigned drawnFor) {
             if (shape != drawnFor && shape != Mirrored(drawnFor)) return;
-            const Vec2 flip(shape == drawnFor ? 1 : -1, isBed ? -1 : 1);
-            painter.Draw(HashOf(x, y, 0).Pick(tiles), Transform::From(Vec2(x, y), 0, flip));
+            RandomStream hash = HashOf(x, y, Purpose::Tile);
+            const bool isMirrored = shape == Mirrored(shape) ? hash.Chance(0.5f) : shape != drawnFor;
+            const Vec2 flip(isMirrored ? -1 : 1, isBed ? -1 : 1);
+            painter.Draw(hash.Pick(tiles), Transform::From(Vec2(x, y), 0, flip));
         };
         lay(theme.top, kLower);
         lay(theme.underside, kUpper);
@@ -101,17 +106,19 @@ struct Mason {
     void Dress(int x, int y) const {
         const unsigned rock = CellsAround(x, y, terrain.solid);
         if (rock == kNone || (rock | CellsAround(x, y, " .")) != kAll) return;
-        if (rock == kAll) Strew(theme.specks, x, y, {0.25f, 0.25f});
-        else if (rock == kLower) Strew(theme.growth, x, y, {0.3f, 0});
-        else if (rock == kUpper) Strew(theme.hangings, x, y, {0.3f, 0});
-    }
-
-    void Strew(const Dressing& dressing, int x, int y, Vec2 scatter) const {
-        RandomStream hash = HashOf(x, y, 1);
-        if (dressing.images.empty() || !hash.Chance(dressing.chance)) return;
-        const Vec2 place = Vec2(x, y) + scatter * Vec2{hash.Range(-1, 1), hash.Range(-1, 1)};
-        const Vec2 flip(hash.Chance(0.5f) ? 1 : -1, 1);
-        painter.Draw(hash.Pick(dressing.images), Transform::From(place, 0, flip));
+        RandomStream hash = HashOf(x, y, Purpose::Dressing);
+        const auto comesUp = [&](const Dressing& dressing) {
+            return !dressing.images.empty() && hash.Chance(dressing.chance);
+        };
+        const auto strew = [&](const Dressing& dressing, Vec2 scatter) {
+            const Vec2 place = Vec2(x, y) + scatter * Vec2{hash.Range(-1, 1), hash.Range(-1, 1)};
+            const Vec2 flip(hash.Chance(0.5f) ? 1 : -1, 1);
+            painter.Draw(hash.Pick(dressing.images), Transform::From(place, 0, flip));
+        };
+        if (rock == kAll && comesUp(theme.relics)) strew(theme.relics, {0.2f, 0.2f});
+        else if (rock == kAll && comesUp(theme.specks)) strew(theme.specks, {0.25f, 0.25f});
+        else if (rock == kLower && comesUp(theme.growth)) strew(theme.growth, {0.3f, 0});
+        else if (rock == kUpper && comesUp(theme.hangings)) strew(theme.hangings, {0.3f, 0});
     }
 };
 
@@ -123,7 +130,8 @@ void Terrain::Describe(Schema<Terrain>& schema) {
         .Field("map", &Terrain::map)
         .Field("solid", &Terrain::solid)
         .Field("basins", &Terrain::basins)
-        .Field("runsOn", &Terrain::runsOn);
+        .Field("runsOn", &Terrain::runsOn)
+        .Field("collides", &Terrain::collides);
 }
 
 void Terrain::OnLoad() {
@@ -131,6 +139,16 @@ void Terrain::OnLoad() {
     if (solid.empty()) throw Fault("'solid' needs a character");
     const Vec2 size = LocalBounds().Size();
     if (size.x <= 0 || size.y <= 0) throw Fault("it needs a 'map', or a node with a size");
+}
+
+void Terrain::OnCreate() {
+    if (!collides) return;
+    for (const Rect& box : Boxes()) {
+        node->Add<BoxCollider>([&](BoxCollider& collider) {
+            collider.SetSize(box.Size());
+            collider.SetOffset(box.Center());
+        });
+    }
 }
 
 std::vector<Rect> Terrain::Boxes() const {

@@ -21,6 +21,8 @@ public:
     std::string basins;
     /// The cells at the map's rim are drawn on outwards for ever, so that no screen sees an edge.
     bool runsOn = false;
+    /// When it is created, it gives its node a collider for each of its `Boxes`.
+    bool collides = false;
 
     static void Describe(Schema<Terrain>& schema);
 
@@ -33,6 +35,7 @@ public:
 
 private:
     void OnLoad() override;
+    void OnCreate() override;
 };
 
 }  // namespace ember

@@ -28,6 +28,7 @@ void Dressing::Describe(Schema<Dressing>& schema) {
 void TerrainTheme::Describe(Schema<TerrainTheme>& schema) {
     schema.Field("fill", &TerrainTheme::fill)
         .Field("specks", &TerrainTheme::specks)
+        .Field("relics", &TerrainTheme::relics)
         .Field("growth", &TerrainTheme::growth)
         .Field("hangings", &TerrainTheme::hangings);
     for (const auto& [name, tiles] : kTiles) schema.Field(name, tiles);

@@ -30,8 +30,10 @@ struct TerrainTheme {
     Tiles topCorner, bottomCorner;
     /// Where three are: at the foot of a wall, and at its head.
     Tiles floorNook, ceilingNook;
-    /// Within the rock, standing on it, and hanging from it.
-    Dressing specks, growth, hangings;
+    /// Within the rock; a relic takes the place of a speck.
+    Dressing specks, relics;
+    /// Standing on it, and hanging from it.
+    Dressing growth, hangings;
 
     static void Describe(Schema<TerrainTheme>& schema);
     /// Throws a `Fault` when there is none. It lives as long as the engine.

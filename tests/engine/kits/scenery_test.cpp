@@ -101,6 +101,19 @@ TEST_F(SceneryTest, ASlabFillsItsNodesRectangle) {
     EXPECT_EQ(PixelAt(shot, {-1.2f, -0.8f}), kBlack);
 }
 
+TEST_F(SceneryTest, BodiesLandOnTerrainThatCollides) {
+    Build(R"(
+ground: {at: [10, 0], Terrain: {theme: Chalk, collides: true, map: "..#\n###"}}
+slab: {size: [3, 1], Terrain: {theme: Chalk, collides: true}}
+scenery: {at: [0, 2], size: [3, 1], Terrain: {theme: Chalk}}
+onStep: {at: [12.5, 4], Body: {}, BoxCollider: {}}
+onSlab: {at: [0, 4], Body: {}, BoxCollider: {}}
+)");
+    RunFor(2);
+    EXPECT_THAT(Named("onStep")->Position(), IsAt(12.5f, 2.5f, 0.03f));
+    EXPECT_THAT(Named("onSlab")->Position(), IsAt(0, 1, 0.03f));
+}
+
 TEST_F(SceneryTest, WrongDataStopsTheLoad) {
     const std::pair<const char*, const char*> cases[] = {
         {"a: {size: 1, Terrain: {theme: Moon}}", "unknown terrain theme 'Moon'"},
