@@ -5,6 +5,7 @@
 #include "engine/kits/pads.h"
 #include "engine/ui/ui.h"
 #include "engine/skeleton/skeleton.h"
+#include "engine/kits/kits.h"
 
 namespace ember {
 
@@ -15,6 +16,7 @@ Engine::Engine(const EngineOptions& options)
     RegisterUi(registry);
     RegisterPads(registry);
     RegisterSkeletons(registry);
+    RegisterKits(registry);
     RegisterAudio(registry);
     RegisterAnimation(registry);
     RegisterPhysics(registry);
