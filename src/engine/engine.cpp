@@ -2,10 +2,10 @@
 
 #include "engine/animation/register.h"
 #include "engine/core/class_wide.h"
-#include "engine/kits/pads.h"
-#include "engine/ui/ui.h"
-#include "engine/skeleton/skeleton.h"
 #include "engine/kits/kits.h"
+#include "engine/kits/pads.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/ui/ui.h"
 
 namespace ember {
 
@@ -13,13 +13,13 @@ Engine::Engine(const EngineOptions& options)
     : randomness(options.seed), assets(options.assetFolders), audio(options.useSpeaker) {
     ++engineLaunches;
     RegisterGraphics(registry);
-    RegisterUi(registry);
-    RegisterPads(registry);
-    RegisterSkeletons(registry);
-    RegisterKits(registry);
-    RegisterAudio(registry);
-    RegisterAnimation(registry);
     RegisterPhysics(registry);
+    RegisterAnimation(registry);
+    RegisterSkeletons(registry);
+    RegisterUi(registry);
+    RegisterAudio(registry);
+    RegisterKits(registry);
+    RegisterPads(registry);
 }
 
 Engine::~Engine() {

@@ -91,7 +91,8 @@ private:
     /// For the engine's physics, on a node that reports its moves: its pose or its place in the tree has
     /// changed. Called once until the pose is next read; it may only take note.
     virtual void OnMoved() {}
-    /// For the same: their node has become active, and the scripts that this wakes have yet to run.
+    /// For the engine's canvases and layouts: their node has become active, and the scripts that this wakes
+    /// have yet to run.
     virtual void OnActivating() {}
 
     void Skip(Phase phase) { skipped.set(static_cast<size_t>(phase)); }

@@ -8,9 +8,20 @@
 #include "engine/core/fault.h"
 
 namespace ember {
+namespace {
+
+// "offscreen" draws with OpenGL, as a window does. The OpenGL driver leaks, so a sanitized build does without
+// it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr const char* kOffscreenDrivers = "dummy";
+#else
+constexpr const char* kOffscreenDrivers = "offscreen,dummy";
+#endif
+
+}  // namespace
 
 Display::Video::Video(bool offscreen) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDrivers, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Fault("cannot open a window: {}", SDL_GetError());
     // Without a desktop SDL falls back on a driver that shows nothing, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

@@ -1,0 +1,27 @@
+#include <random>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "app/window.h"
+
+int main(int argc, char** argv) {
+    using namespace ember;
+    CommandLine options("emberfrost", "A fire hero, an ice hero, and a hundred puzzles.");
+    bool fullscreen = false;
+    options.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    if (const std::optional<int> exitCode = options.Read(argc, argv)) return *exitCode;
+
+    try {
+        Window window({.title = kGameName, .size = options.screenSize, .fullscreen = fullscreen});
+        App app(
+            {.dataFolder = options.dataFolder ? *options.dataFolder : Device::DefaultDataFolder(kGameName),
+             .seed = std::random_device()(),
+             .hasWindow = true});
+        app.Launch();
+        window.Run(app);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "emberfrost: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,104 @@
+#include "playtest/script.h"
+
+#include <sstream>
+
+#include "engine/core/text.h"
+#include "playtest/screen.h"
+
+namespace ember::playtest {
+namespace {
+
+std::optional<Key> ReadDirection(Line& line) {
+    const std::string direction = line.Word();
+    if (direction == "none") return std::nullopt;
+    if (direction != "left" && direction != "right") throw ScriptError("expected left, right or none");
+    return direction == "left" ? Key::Left : Key::Right;
+}
+
+}  // namespace
+
+void ScriptRunner::Run(const std::string& script) {
+    std::istringstream lines(script);
+    Run(lines);
+}
+
+void ScriptRunner::Run(std::istream& script) {
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        const auto located = [&](const std::exception& error) {
+            return fmt::format("line {} ({}): {}", number, Trim(text), error.what());
+        };
+        try {
+            Line line(text);
+            if (!line.IsAtEnd()) RunStep(line.Word(), line);
+        } catch (const ScriptError& error) {
+            throw ScriptError(located(error));
+        } catch (const std::runtime_error& failure) {
+            throw StepFailure(fmt::format("{}; saw {}", located(failure), DescribeScreen()));
+        }
+    }
+}
+
+void ScriptRunner::RunStep(const std::string& step, Line& line) {
+    if (!RunSetUpStep(step, line) && !RunPlayStep(step, line) && !RunCheckStep(step, line)) {
+        throw ScriptError("there is no such step");
+    }
+    line.ExpectEnd();
+}
+
+bool ScriptRunner::RunSetUpStep(const std::string& step, Line& line) {
+    if (step == "pref") {
+        const std::string key = line.Word();
+        Preferences::Set(key, line.Value());
+    } else if (step == "launch") {
+        driver.Launch();
+    } else if (step == "quit") {
+        player.Hold(std::nullopt);
+        driver.Restart();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::RunPlayStep(const std::string& step, Line& line) {
+    if (step == "wait") driver.Wait(line.Number());
+    else if (step == "tap") player.Tap(line.Word());
+    else if (step == "hold") player.Hold(ReadDirection(line));
+    else if (step == "jump") player.Press(Key::Jump);
+    else if (step == "swap") player.Press(Key::Swap);
+    else if (step == "back") player.PressBackKey();
+    else if (step == "monkey") player.Monkey(line.Number());
+    else if (step == "drag") std::apply(&Player::Drag, std::tuple{&player, line.Word(), line.Word()});
+    else return false;
+    return true;
+}
+
+bool ScriptRunner::RunCheckStep(const std::string& step, Line& line) {
+    if (step == "expect" || step == "until") {
+        if (!driver.WaitUntil(ReadCondition(line), step == "until" ? Driver::kPatienceSeconds : 0)) {
+            throw StepFailure("that does not hold");
+        }
+    } else if (step == "shot") {
+        driver.Screenshot().SavePng(line.Word());
+    } else if (step == "print") {
+        out << DescribeScreen() << std::endl;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+ScriptRunner::Condition ScriptRunner::ReadCondition(Line& line) {
+    const std::string kind = line.Word();
+    const std::string name = line.Word();
+    if (kind == "scene") return [=] { return Scenes::ActiveName() == name; };
+    if (kind == "text") return [=] { return ShowsText(name); };
+    if (kind == "button") return [=] { return FindTappable(name).has_value(); };
+    if (kind == "pref")
+        return
+            [=, value = line.Value()] { return Preferences::Has(name) && *Preferences::Find(name) == value; };
+    throw ScriptError(fmt::format("there is no condition '{}'", kind));
+}
+
+}  // namespace ember::playtest
