@@ -46,6 +46,17 @@ std::string Expanded(pugi::xml_node element, const pugi::xml_document& document)
     return text.str();
 }
 
+/// Wraps `shapes` in the fill and stroke settings of the sheet's root, which all its symbols inherit.
+std::string WithSheetStyle(const std::string& shapes, const pugi::xml_document& document) {
+    std::string style;
+    for (const pugi::xml_attribute attribute : document.document_element().attributes()) {
+        const std::string_view name = attribute.name();
+        if (name.starts_with("fill") || name.starts_with("stroke"))
+            style += fmt::format(R"( {}="{}")", name, attribute.value());
+    }
+    return fmt::format("<g{}>{}</g>", style, shapes);
+}
+
 std::string GradientsOf(const std::string& shapes, const pugi::xml_document& document) {
     std::set<std::string> ids;
     ReplaceNames(shapes, "url(#", ')',
@@ -111,7 +122,7 @@ Symbol Sheet::Extract(const std::string& id, const std::string& palette) const t
     if (width <= 0 || height <= 0) throw Fault("the viewBox is empty");
     const auto [left, top, right, bottom] = FourNumbers(symbol, "data-slice", "0 0 0 0");
     const Rect bounds{{x, -y - height}, {x + width, -y}};
-    const std::string shapes = Expanded(symbol, *document);
+    const std::string shapes = WithSheetStyle(Expanded(symbol, *document), *document);
     return {bounds,
             {bounds.min + Vec2{left, bottom}, bounds.max - Vec2{right, top}},
             symbol.attribute("data-resolution").as_float(100),
