@@ -2,10 +2,10 @@
 
 #include "engine/animation/register.h"
 #include "engine/core/class_wide.h"
-#include "engine/kits/pads.h"
-#include "engine/ui/ui.h"
-#include "engine/skeleton/skeleton.h"
 #include "engine/kits/kits.h"
+#include "engine/kits/pads.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/ui/ui.h"
 
 namespace ember {
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/audio/audio_widgets.h"
 #include "frame/audio/scene_sounds.h"
 #include "frame/localization/localize.h"
 #include "frame/pool/lifetimes.h"
@@ -13,7 +14,7 @@ namespace ember {
 void RegisterFrame(Registry& registry) {
     registry.Add<LevelsData>();
     registry.Add<PoolingManager, DelayDespawVFX, DelaySetActive, DestroyMe>();
-    registry.Add<GameTool::AudioManager, AudioObject, MusicAudio, PanAudio>();
+    registry.Add<GameTool::AudioManager, AudioObject, MusicAudio, PanAudio, SliderAudio, ButtonSound>();
     registry.Add<UICustomLocalize, Languagemanager>();
 }
 
