@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "frame/frame.h"
+#include "frame/pending_grant.h"
 
 namespace ember {
 namespace {
@@ -23,6 +24,11 @@ void App::Step(double realSeconds) {
     platform.BeginFrame();
     engine.Step(realSeconds);
     platform.EndFrame();
+}
+
+void App::Quit() {
+    engine.Shutdown();
+    PendingGrant::PayAll();
 }
 
 }  // namespace ember

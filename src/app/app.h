@@ -29,7 +29,7 @@ public:
     /// One frame, without drawing it.
     void Step(double realSeconds);
     /// Ends the scripts while the services still stand, so that what they credit on their way out is saved.
-    void Quit() { engine.Shutdown(); }
+    void Quit();
 
 private:
     Engine engine;

@@ -34,6 +34,7 @@ public:
 
     /// Becomes another figure, at rest.
     void SetRig(const std::string& name, const std::vector<std::string>& worn = {});
+    bool HasRig() const { return rig != nullptr; }
     /// Replaces all that it wears; later skins go over earlier ones. A missing skin is a `Fault`.
     void Wear(const std::vector<std::string>& worn);
     const std::vector<std::string>& Skins() const { return skins; }
