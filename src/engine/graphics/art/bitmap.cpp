@@ -17,6 +17,29 @@ std::uint8_t ToByte(float share) {
     return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
 }
 
+/// The rasteriser rounds the colour of nearly clear pixels towards black, and filtering would show that as
+/// dark specks along pale edges. They, and the clear pixels around them, take that of their most solid
+/// neighbour.
+void MendFaintPixels(Bitmap& bitmap) {
+    constexpr int kFaint = 12;
+    const auto around = [&](int x, int y, auto visit) {
+        for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.height - 1); ++row) {
+            for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column)
+                visit(bitmap.At(column, row));
+        }
+    };
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            Pixel best = bitmap.At(x, y);
+            if (best.a == 0 || best.a >= kFaint) continue;
+            around(x, y, [&](Pixel pixel) { best = pixel.a > best.a ? pixel : best; });
+            around(x, y, [&](Pixel& pixel) {
+                if (pixel.a < std::min<int>(kFaint, best.a)) pixel = {best.r, best.g, best.b, pixel.a};
+            });
+        }
+    }
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -33,7 +56,9 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
 }
 
 Bitmap Bitmap::FromSvg(const std::string& svg) {
-    return Take(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), svg.size()), SDL_TRUE, "SVG"));
+    Bitmap bitmap = Take(IMG_LoadTyped_RW(SDL_RWFromConstMem(svg.data(), svg.size()), SDL_TRUE, "SVG"));
+    MendFaintPixels(bitmap);
+    return bitmap;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
