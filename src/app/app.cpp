@@ -2,6 +2,7 @@
 
 #include "frame/frame.h"
 #include "frame/pending_grant.h"
+#include "services/services.h"
 
 namespace ember {
 namespace {
@@ -18,6 +19,7 @@ App::App(const AppOptions& options)
     : engine({AssetFolders(options), options.seed, options.hasWindow}),
       platform({options.dataFolder, options.hasWindow}) {
     RegisterFrame(Registry::Get());
+    RegisterServices(Registry::Get());
 }
 
 void App::Step(double realSeconds) {

@@ -5,6 +5,9 @@
 #include "frame/audio/audio_widgets.h"
 #include "frame/audio/scene_sounds.h"
 #include "frame/localization/localize.h"
+#include "frame/pages/dialog.h"
+#include "frame/pages/toast.h"
+#include "frame/pages/ui_manager.h"
 #include "frame/pool/lifetimes.h"
 #include "frame/pool/pooling_manager.h"
 #include "frame/profile/level_records.h"
@@ -16,6 +19,7 @@ void RegisterFrame(Registry& registry) {
     registry.Add<PoolingManager, DelayDespawVFX, DelaySetActive, DestroyMe>();
     registry.Add<GameTool::AudioManager, AudioObject, MusicAudio, PanAudio, SliderAudio, ButtonSound>();
     registry.Add<UICustomLocalize, Languagemanager>();
+    registry.Add<GameTool::UIManager, UIPanel, Dialog, ToastMgr>();
 }
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "platform/lives_counter.h"
+#include "platform/online/house_ad.h"
 
 namespace ember {
 
@@ -11,7 +12,7 @@ Platform::Platform(const PlatformOptions& options)
       device(options.dataFolder, options.hasWindow),
       haptics(options.hasWindow),
       browser(options.hasWindow) {
-    Registry::Get().Add<LivesCounter>();
+    Registry::Get().Add<HouseAd, LivesCounter>();
 }
 
 }  // namespace ember

@@ -6,6 +6,13 @@
 #include "platform/device.h"
 #include "platform/haptics.h"
 #include "platform/http.h"
+#include "platform/online/ad_network.h"
+#include "platform/online/analytics.h"
+#include "platform/online/app_market.h"
+#include "platform/online/notifications.h"
+#include "platform/online/online_services.h"
+#include "platform/online/push_messaging.h"
+#include "platform/online/remote_config.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
@@ -24,7 +31,10 @@ public:
     explicit Platform(const PlatformOptions& options);
 
     /// Before and after each `Engine::Step`.
-    void BeginFrame() { http.Poll(); }
+    void BeginFrame() {
+        http.Poll();
+        notifications.DeliverDue();
+    }
     void EndFrame() { preferences.Commit(); }
 
 private:
@@ -34,6 +44,13 @@ private:
     Haptics haptics;
     Browser browser;
     Http http;
+    OnlineServices onlineServices;
+    RemoteConfig remoteConfig;
+    Analytics analytics;
+    AdNetwork adNetwork;
+    Notifications notifications;
+    PushMessaging pushMessaging;
+    AppMarket appMarket;
 };
 
 }  // namespace ember

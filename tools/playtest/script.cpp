@@ -15,6 +15,14 @@ std::optional<Key> ReadDirection(Line& line) {
     return direction == "left" ? Key::Left : Key::Right;
 }
 
+Ads ReadAdHabit(Line& line) {
+    constexpr std::string_view kWords[] = {"watch", "close", "fail", "none", "leave"};
+    const auto word = std::ranges::find(kWords, line.Word());
+    if (word == std::end(kWords))
+        throw ScriptError(fmt::format("expected one of {}", fmt::join(kWords, ", ")));
+    return static_cast<Ads>(word - kWords);
+}
+
 }  // namespace
 
 void ScriptRunner::Run(const std::string& script) {
@@ -50,6 +58,12 @@ bool ScriptRunner::RunSetUpStep(const std::string& step, Line& line) {
     if (step == "pref") {
         const std::string key = line.Word();
         Preferences::Set(key, line.Value());
+    } else if (step == "remote") {
+        const std::string key = line.Word();
+        if (line.IsAtEnd()) throw ScriptError("the record is missing");
+        driver.SetRemote(key, line.Rest());
+    } else if (step == "ads") {
+        driver.SetAds(ReadAdHabit(line));
     } else if (step == "launch") {
         driver.Launch();
     } else if (step == "quit") {
@@ -95,6 +109,7 @@ ScriptRunner::Condition ScriptRunner::ReadCondition(Line& line) {
     if (kind == "scene") return [=] { return Scenes::ActiveName() == name; };
     if (kind == "text") return [=] { return ShowsText(name); };
     if (kind == "button") return [=] { return FindTappable(name).has_value(); };
+    if (kind == "event") return [=] { return Analytics::WasSent(name); };
     if (kind == "pref")
         return
             [=, value = line.Value()] { return Preferences::Has(name) && *Preferences::Find(name) == value; };

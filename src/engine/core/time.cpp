@@ -23,7 +23,7 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
 }
 
 void Time::BeginFrame(double realSeconds) {
-    const double gameSeconds = std::min<double>(realSeconds, kMaxFrameTime) * scale;
+    const double gameSeconds = isSuspended ? 0 : std::min<double>(realSeconds, kMaxFrameTime) * scale;
     ++frame;
     realDelta = realSeconds;
     realNow += realSeconds;

@@ -27,6 +27,8 @@ public:
     /// A new scale counts from the next frame.
     static float Scale() { return Get().scale; }
     static void SetScale(float scale);
+    /// Stops game time whatever the scale, while something that is not the game has the screen.
+    static void SetSuspended(bool suspended) { Get().isSuspended = suspended; }
     static float PhysicsStep() { return Get().physicsStep; }
     static void SetPhysicsStep(float seconds);
 
@@ -56,6 +58,7 @@ private:
     float physicsStep = kDefaultPhysicsStep;
     int targetFrameRate = 60;
     bool verticalSync = true;
+    bool isSuspended = false;
     bool inPhysicsStep = false;
 };
 

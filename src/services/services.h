@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterServices(Registry& registry);
+
+}  // namespace ember
