@@ -13,8 +13,9 @@ add_compile_options(
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+    # Lets precompiled headers be cached, and all checkouts on a machine share the cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 # Sets `result` to every source file in and below the given folders.
@@ -26,4 +27,4 @@ endfunction()
 
 set(STANDARD_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
-    <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+    <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)

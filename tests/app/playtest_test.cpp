@@ -11,7 +11,7 @@ using testing::HasSubstr;
 
 class Playtest : public GameTest {
 protected:
-    Playtest() : GameTest({.extraAssets = TESTS_FOLDER "/app/assets"}) { Show(); }
+    Playtest() : GameTest({.extraAssets = InSources("tests/app/assets")}) { Show(); }
 
     void Show() {
         Registry::Get().Add<Mascot>();

@@ -11,7 +11,7 @@ void EngineTest::Relaunch(std::uint64_t seed) {
     if (engine) {
         EXPECT_THAT(TakeFaults(), testing::IsEmpty());
     }
-    engine.emplace(EngineOptions{.assetFolders = {FIXTURES_FOLDER}, .seed = seed});
+    engine.emplace(EngineOptions{.assetFolders = {InSources("tests/fixtures")}, .seed = seed});
 }
 
 void EngineTest::Step(int frames) {

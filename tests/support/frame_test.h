@@ -7,7 +7,7 @@ namespace ember {
 /// The real game, with the assets in tests/frame/assets laid over its own.
 class FrameTest : public GameTest {
 protected:
-    FrameTest() : GameTest({.extraAssets = FIXTURES_FOLDER "/../frame/assets"}) {}
+    FrameTest() : GameTest({.extraAssets = InSources("tests/frame/assets")}) {}
 
     void ChangeScene() {
         Scenes::Load("Blank");

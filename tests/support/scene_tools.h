@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/script.h"
+#include "support/folders.h"
 
 namespace ember {
 

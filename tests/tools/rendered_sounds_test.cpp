@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "support/folders.h"
 #include "synth/files.h"
 #include "synth/render.h"
 
@@ -15,12 +16,15 @@ constexpr float kShortestTrack = 30;
 class RenderedSounds : public testing::Test {
 protected:
     RenderedSounds() {
-        std::vector<std::filesystem::path> paths(std::filesystem::directory_iterator(RECIPES_FOLDER), {});
+        std::vector<std::filesystem::path> paths(
+            std::filesystem::directory_iterator(InSources("assets/sounds")), {});
         std::ranges::sort(paths);
         recipes = ReadRecipeFiles(paths);
     }
 
-    static std::string Wav(const std::string& name) { return ReadFile(RENDERED_FOLDER "/" + name + ".wav"); }
+    static std::string Wav(const std::string& name) {
+        return ReadFile(InBuild("rendered/sounds/" + name + ".wav"));
+    }
 
     static Samples Load(const std::string& name) {
         constexpr size_t kHeaderBytes = 44;

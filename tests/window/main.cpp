@@ -4,12 +4,13 @@
 #include "app/mascot.h"
 #include "app/window.h"
 #include "playtest/temp_folder.h"
+#include "support/folders.h"
 
 int main() {
     using namespace ember;
     const TempFolder folder;
     Window window({.title = "Showcase"});
-    App app({.dataFolder = folder.Path(), .extraAssets = TESTS_FOLDER "/app/assets"});
+    App app({.dataFolder = folder.Path(), .extraAssets = InSources("tests/app/assets")});
     Registry::Get().Add<Mascot>();
     Scenes::Load("Showcase");
     window.Run(app);

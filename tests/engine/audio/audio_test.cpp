@@ -37,8 +37,8 @@ protected:
     }
 
     void Launch(bool useSpeaker) {
-        engine.emplace(
-            EngineOptions{.assetFolders = {FIXTURES_FOLDER, folder.Path()}, .useSpeaker = useSpeaker});
+        engine.emplace(EngineOptions{.assetFolders = {InSources("tests/fixtures"), folder.Path()},
+                                     .useSpeaker = useSpeaker});
         source = Build("Radio: {AudioSource: {clip: tune, playOnEnable: true}}")->Get<AudioSource>();
     }
     /// Runs until the source falls silent, for 3 s at most.
