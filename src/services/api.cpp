@@ -2,6 +2,7 @@
 
 #include "engine/core/calendar.h"
 #include "engine/core/text.h"
+#include "frame/pages/dialog.h"
 #include "frame/profile/game_config.h"
 #include "platform/device.h"
 #include "platform/online/online_services.h"
@@ -107,7 +108,16 @@ Routine API::WaitFetchCompleted() {
 }
 
 bool API::CheckInfoApp() {
-    return ApiInfor.BundleId == kAppId;
+    if (ApiInfor.BundleId != kAppId) {
+        Dialog::Instance()->OpenDialog("OUT OF DATE",
+                                       "This version of game is not support. Please download new version",
+                                       "DOWNLOAD", {this, &API::GotoGame});
+        return false;
+    }
+    if (androidVersionCode < ApiInfor.versionCode)
+        Dialog::Instance()->OpenDialog("UPDATE", ApiInfor.whatNewVersion, "NO", "YES", {this, &API::GotoGame},
+                                       {});
+    return true;
 }
 
 void API::InitMessaging() {

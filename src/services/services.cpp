@@ -1,11 +1,21 @@
 #include "services/services.h"
 
+#include "services/ads/banner_layout.h"
+#include "services/analytics/button_follow.h"
+#include "services/analytics/tracking.h"
 #include "services/api.h"
+#include "services/markers.h"
+#include "services/popups/mobile_notification_manager.h"
+#include "services/popups/store_popups.h"
 
 namespace ember {
 
 void RegisterServices(Registry& registry) {
-    registry.Add<API, MediationManager>();
+    registry
+        .Add<API, MediationManager, CheckPanelBannerAds, CanvasDetechBanner, UIShowingBanner, AdsDisplay>();
+    registry.Add<ButtonFollow, Kelmox::Analytics::TrackingManager>();
+    registry.Add<MobileNotificationManager, starControl, RatePanel, checkVersionGame, UpdateGames>();
+    registry.Add<MobileNotificationManagerIOS, OpenUrls, AFramework::CloudService::CloudMessaging>();
 }
 
 }  // namespace ember

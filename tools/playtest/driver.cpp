@@ -1,5 +1,8 @@
 #include "playtest/driver.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 namespace ember::playtest {
 
 Driver::Driver(const DriverOptions& given) : options(given) {
@@ -28,11 +31,22 @@ void Driver::Restart() {
         AppOptions{.dataFolder = DataFolder(), .seed = options.seed, .extraAssets = options.extraAssets});
     Graphics::SetScreenSize(options.screenSize);
     if (options.clock) Calendar::Set(*options.clock);
+    adViewer.Resume();
+}
+
+void Driver::SetRemote(const std::string& key, const std::string& record) {
+    using nlohmann::json;
+    const std::filesystem::path path = DataFolder() / RemoteConfig::kFileName;
+    json records = json::parse(std::ifstream(path), nullptr, /*allow_exceptions=*/false);
+    if (!records.is_object()) records = json::object();
+    records[key] = json::accept(record) ? json::parse(record) : json(record);
+    std::ofstream(path) << records.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
 }
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (beforeFrame) beforeFrame();
+        adViewer.BeforeFrame();
         app->Step(kFrameTime);
         ++frameCount;
     }

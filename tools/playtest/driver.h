@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "engine/graphics/output/display.h"
+#include "playtest/ad_viewer.h"
 #include "playtest/temp_folder.h"
 
 namespace ember::playtest {
@@ -42,6 +43,11 @@ public:
     /// Quits, and stands the app up again on the same data folder, ready for another `Launch`.
     void Restart();
 
+    /// Writes a record into the data folder's remote configuration, for the next fetch. It need not be JSON.
+    void SetRemote(const std::string& key, const std::string& record);
+    /// From now on, through restarts too.
+    void SetAds(Ads habit) { adViewer.SetHabit(habit); }
+
     void Step(int frames = 1);
     void Wait(double seconds) { Step(std::lround(seconds / kFrameTime)); }
     /// False when the condition did not come true in time.
@@ -55,7 +61,7 @@ public:
     std::int64_t FrameCount() const { return frameCount; }
     int FaultCount() const { return earlierFaults + (app ? Faults::Get().Count() : 0); }
 
-    /// Raised before every frame: for what a player does by the way, such as closing ads.
+    /// Raised before every frame: for what a player does by the way.
     std::function<void()> beforeFrame;
 
 private:
@@ -63,6 +69,7 @@ private:
     std::optional<TempFolder> temporaryFolder;
     std::optional<Display> display;
     std::optional<App> app;
+    AdViewer adViewer;
     std::int64_t frameCount = 0;
     int earlierFaults = 0;
     bool isLaunched = false;

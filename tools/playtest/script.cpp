@@ -22,6 +22,14 @@ int ReadLevel(Line& line) {
     return *level;
 }
 
+Ads ReadAdHabit(Line& line) {
+    constexpr std::string_view kWords[] = {"watch", "close", "fail", "none", "leave"};
+    const auto word = std::ranges::find(kWords, line.Word());
+    if (word == std::end(kWords))
+        throw ScriptError(fmt::format("expected one of {}", fmt::join(kWords, ", ")));
+    return static_cast<Ads>(word - kWords);
+}
+
 }  // namespace
 
 void ScriptRunner::Run(const std::string& script) {
@@ -57,6 +65,12 @@ bool ScriptRunner::RunSetUpStep(const std::string& step, Line& line) {
     if (step == "pref") {
         const std::string key = line.Word();
         Preferences::Set(key, line.Value());
+    } else if (step == "remote") {
+        const std::string key = line.Word();
+        if (line.IsAtEnd()) throw ScriptError("the record is missing");
+        driver.SetRemote(key, line.Rest());
+    } else if (step == "ads") {
+        driver.SetAds(ReadAdHabit(line));
     } else if (step == "launch") {
         driver.Launch();
     } else if (step == "scene") {
@@ -107,6 +121,7 @@ ScriptRunner::Condition ScriptRunner::ReadCondition(Line& line) {
     if (kind == "page") return [=] { return CurrentPage() == name; };
     if (kind == "text") return [=] { return ShowsText(name); };
     if (kind == "button") return [=] { return FindTappable(name).has_value(); };
+    if (kind == "event") return [=] { return Analytics::WasSent(name); };
     if (kind == "pref")
         return
             [=, value = line.Value()] { return Preferences::Has(name) && *Preferences::Find(name) == value; };

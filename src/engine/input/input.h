@@ -36,17 +36,21 @@ public:
 
     // For scripts.
 
-    static const MainPointer& Main() { return Get().main; }
+    static const MainPointer& Main() { return Get().modalCount == 0 ? Get().main : kNoPointer; }
     /// It went down in this frame, whether or not a control took it.
-    static bool WasPressed(Key key) { return Get().pressedKeys.contains(key); }
+    static bool WasPressed(Key key) { return Get().modalCount == 0 && Get().pressedKeys.contains(key); }
     /// Whether pointers and keys reach widgets. A new scene starts with this on.
-    static bool IsRouting() { return !Get().routingOffSince; }
+    static bool IsRouting() { return Get().modalCount > 0 || !Get().routingOffSince; }
     static void SetRouting(bool on);
 
     void NoteNewScene();
     void Deliver();
 
 private:
+    friend class Modal;
+
+    static constexpr MainPointer kNoPointer{};
+
     enum class Kind { Down, Move, Up, Wheel, ReleaseAll };
 
     struct Event {
@@ -66,6 +70,7 @@ private:
     MainPointer main;
     InputSource mainSource;
     std::set<Key> pressedKeys;
+    int modalCount = 0;
     /// The frame.
     std::optional<std::int64_t> routingOffSince;
 };

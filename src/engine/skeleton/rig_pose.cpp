@@ -116,10 +116,12 @@ void RigPose::DrawLine(Painter& painter, size_t slot, const Outfit::Piece& piece
     const float width = (piece.width + (asOutline ? 2 * rig.outline : 0)) * unit *
                         std::sqrt(std::abs(Cross(first.xAxis, first.yAxis)));
     const Color tint = TintOf(slot);
+    // The outline lies under the whole line, and would darken it as the figure fades: it goes first.
+    const float rimFade = std::pow(painter.style.tint.a, 3.0f);
     for (size_t i = through.size() - 1; i-- > 0;) {
         const Vec2 ends[] = {bones[through[i]].origin * unit, bones[through[i + 1]].origin * unit};
         const Color fill = piece.colors[std::min(i, piece.colors.size() - 1)] * tint;
-        painter.Stroke(ends, width, asOutline ? rig.outlineColor.WithAlpha(fill.a) : fill);
+        painter.Stroke(ends, width, asOutline ? rig.outlineColor.WithAlpha(fill.a * rimFade) : fill);
     }
 }
 

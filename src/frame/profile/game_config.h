@@ -148,4 +148,12 @@ inline constexpr Saved<int> TotalKill{"TotalKill"};
 inline constexpr Saved<int> TotalDestroy{"TotalDestroy"};
 inline constexpr Saved<int> TotalHighPower{"TotalHighPower"};
 
+// Part of the profile, but not used by the game.
+
+inline constexpr Saved<float> CollectGold{"collectGold"};
+inline constexpr Saved<int> NumberSpin{"NumberSpin"};
+inline constexpr Saved<std::string> DaySpin{"DaySpin", "0/0/0"};
+inline constexpr Saved<int> ClashModeCurrentGoldEarnStep{"ClashModeCurrentGoldEarnStep"};
+inline constexpr Saved<std::string> SceneBeforeOpen{"SceneBeforeOpen"};
+
 }  // namespace ember::GameConfig

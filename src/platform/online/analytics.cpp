@@ -10,6 +10,7 @@ void Analytics::Send(std::string name, Json::Members params) {
     Json::Members line{{"event", {name}}, {"params", {params}}};
     if (!self.userId.empty()) line.emplace_back("user", Json{self.userId});
     self.Append(Json{std::move(line)}.Text());
+    self.namesSent.insert(name);
     self.sent.Add({std::move(name), std::move(params)});
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/core/current.h"
@@ -30,6 +31,8 @@ public:
     static void SetCollectionEnabled(bool enabled) { Get().isCollecting = enabled; }
 
     static const std::deque<AnalyticsEvent>& Sent() { return Get().sent.Entries(); }
+    /// At any time in this launch.
+    static bool WasSent(const std::string& name) { return Get().namesSent.contains(name); }
 
 private:
     void Append(const std::string& line);
@@ -38,6 +41,7 @@ private:
     std::string userId;
     bool isCollecting = true;
     History<AnalyticsEvent> sent;
+    std::set<std::string> namesSent;
 };
 
 namespace Attribution {

@@ -1,4 +1,5 @@
 #include "frame/events.h"
+#include "frame/pages/toast.h"
 #include "services/api.h"
 
 namespace ember {
@@ -35,6 +36,7 @@ bool API::IsRewardLoaded() const {
 
 void API::ShowReward(Callback<bool> onDone) {
     if (!IsRewardLoaded()) {
+        ToastMgr::Instance()->Show("Video Ads are unavailable at the moment");
         return onDone(false);
     }
     // A request that is still waiting hands its ad over to this one.

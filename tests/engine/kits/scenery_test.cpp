@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/kits/terrain.h"
+#include "support/draw_cost.h"
 #include "support/engine_test.h"
 
 namespace ember {
@@ -27,18 +28,6 @@ protected:
     static Pixel PixelAt(const Bitmap& shot, Vec2 world) {
         const Vec2 place = Camera::MainView().ToScreen(world);
         return shot.At(place.x, shot.height - place.y);
-    }
-
-    /// How many times over the frame paints the screen.
-    static float ScreensPainted() {
-        const DrawList list = Graphics::Draw();
-        float area = 0;
-        for (const DrawList::Batch& batch : list.passes.back().batches) {
-            const auto at = [&](size_t i) { return batch.vertices[batch.indices[i]].position; };
-            for (size_t i = 0; i < batch.indices.size(); i += 3)
-                area += std::abs(Cross(at(i + 1) - at(i), at(i + 2) - at(i))) / 2;
-        }
-        return area / Graphics::ScreenSize().x / Graphics::ScreenSize().y;
     }
 };
 
