@@ -24,11 +24,6 @@ Anchor AnchorFrom(const Data& data) {
     return anchor;
 }
 
-/// A few scripts have names in lower case; no property of a node is a map.
-bool IsComponent(const Data& key, const Data& value) {
-    return std::isupper(static_cast<unsigned char>(key.Text()[0])) || value.IsMap();
-}
-
 }  // namespace
 
 std::unique_ptr<Node> NodeBuilder::Build(std::span<const Blueprint> blueprints) {
@@ -54,7 +49,7 @@ std::unique_ptr<Node> NodeBuilder::Build(std::span<const Blueprint> blueprints) 
 void NodeBuilder::AddNode(Node& parent, const Blueprint& blueprint) {
     Node& node = parent.Adopt(std::make_unique<Node>(blueprint.name));
     for (const auto& [key, value] : blueprint.properties.Entries()) {
-        if (IsComponent(key, value)) AddComponent(node, key, value);
+        if (std::isupper(static_cast<unsigned char>(key.Text()[0]))) AddComponent(node, key, value);
         else if (value) SetProperty(node, key, value);
     }
     for (const Blueprint& child : blueprint.children) AddNode(node, child);
