@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/toggle.h"
+#include "frame/pages/ui_manager.h"
 
 namespace ember::playtest {
 namespace {
@@ -69,6 +70,11 @@ bool ShowsText(std::string_view part) {
                                [&](const std::string& text) { return text.find(part) != text.npos; });
 }
 
+std::string CurrentPage() {
+    const Ref<GameTool::UIManager> pages = GameTool::UIManager::Existing();
+    return pages ? pages->GetCurrentPage() : "";
+}
+
 std::string DescribeScreen() {
     using Json = nlohmann::ordered_json;
     Json buttons = Json::array();
@@ -76,7 +82,7 @@ std::string DescribeScreen() {
         buttons.push_back(
             {{"name", tappable.name}, {"action", tappable.operations.empty() ? "" : tappable.operations[0]}});
     }
-    const Json screen{{"scene", Scenes::ActiveName()}, {"page", ""},
+    const Json screen{{"scene", Scenes::ActiveName()}, {"page", CurrentPage()},
                       {"time", Time::RealNow()},       {"timeScale", Time::Scale()},
                       {"texts", VisibleTexts()},       {"buttons", buttons},
                       {"heroes", Json::array()},       {"nodes", World::NodeCount()}};

@@ -26,6 +26,9 @@ std::optional<Tappable> FindTappable(std::string_view nameOrOperation);
 std::vector<std::string> VisibleTexts();
 bool ShowsText(std::string_view part);
 
+/// Empty in a scene without pages.
+std::string CurrentPage();
+
 /// One line of JSON.
 std::string DescribeScreen();
 

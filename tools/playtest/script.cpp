@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "playtest/screen.h"
+#include "playtest/shortcuts.h"
 
 namespace ember::playtest {
 namespace {
@@ -13,6 +14,12 @@ std::optional<Key> ReadDirection(Line& line) {
     if (direction == "none") return std::nullopt;
     if (direction != "left" && direction != "right") throw ScriptError("expected left, right or none");
     return direction == "left" ? Key::Left : Key::Right;
+}
+
+int ReadLevel(Line& line) {
+    const std::optional<int> level = ParseNumber<int>(line.Word());
+    if (!level || *level < 1) throw ScriptError("expected the number of a level");
+    return *level;
 }
 
 Ads ReadAdHabit(Line& line) {
@@ -66,6 +73,10 @@ bool ScriptRunner::RunSetUpStep(const std::string& step, Line& line) {
         driver.SetAds(ReadAdHabit(line));
     } else if (step == "launch") {
         driver.Launch();
+    } else if (step == "scene") {
+        LaunchIntoScene(driver, line.Word());
+    } else if (step == "level") {
+        LaunchIntoLevel(driver, ReadLevel(line));
     } else if (step == "quit") {
         player.Hold(std::nullopt);
         driver.Restart();
@@ -107,6 +118,7 @@ ScriptRunner::Condition ScriptRunner::ReadCondition(Line& line) {
     const std::string kind = line.Word();
     const std::string name = line.Word();
     if (kind == "scene") return [=] { return Scenes::ActiveName() == name; };
+    if (kind == "page") return [=] { return CurrentPage() == name; };
     if (kind == "text") return [=] { return ShowsText(name); };
     if (kind == "button") return [=] { return FindTappable(name).has_value(); };
     if (kind == "event") return [=] { return Analytics::WasSent(name); };

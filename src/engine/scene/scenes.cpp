@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 
+#include "engine/core/time.h"
 #include "engine/data/assets.h"
 #include "engine/scene/node_builder.h"
 #include "engine/scene/world.h"
@@ -33,12 +34,17 @@ std::vector<std::string> Scenes::Names() {
 }
 
 Data Scenes::NodesOf(const std::string& name) {
+    if (const Data nodes = Find(name)) return nodes;
+    throw Fault("there is no scene '{}'", name);
+}
+
+Data Scenes::Find(const std::string& name) {
     const std::string file = "scenes/" + name + ".yaml";
     if (Assets::Find(file)) return Assets::ReadYaml(file);
     for (const Source& source : Get().sources) {
         if (const Data nodes = source(name)) return nodes;
     }
-    throw Fault("there is no scene '{}'", name);
+    return {};
 }
 
 bool Scenes::LoadRequested() {
@@ -52,6 +58,8 @@ bool Scenes::LoadRequested() {
         return false;
     }
     World::Get().Clear(false);
+    // The old scene may have gone in the middle of slow motion.
+    Time::SetPhysicsStep(Time::kDefaultPhysicsStep);
     active = name;
     World::Get().Admit(*holder, nullptr);
     return true;

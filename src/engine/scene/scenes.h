@@ -29,7 +29,7 @@ public:
     using Source = std::function<Data(const std::string& name)>;
 
     /// Replaces the scene at the start of the next frame. A scene with wrong data is a fault, and the old one
-    /// stays.
+    /// stays. Every scene starts with the default physics step.
     static SceneLoad Load(const std::string& name);
     static SceneLoad Load(int buildIndex);
 
@@ -39,6 +39,7 @@ public:
     static std::vector<std::string> Names();
 
     static void AddSource(Source source) { Get().sources.push_back(std::move(source)); }
+    static bool Exists(const std::string& name) { return static_cast<bool>(Find(name)); }
     /// The nodes of a scene by name; throws a `Fault` when there is no such scene.
     static Data NodesOf(const std::string& name);
 
@@ -47,6 +48,8 @@ public:
 
 private:
     friend class SceneLoad;
+
+    static Data Find(const std::string& name);
 
     std::vector<Source> sources;
     std::string active;

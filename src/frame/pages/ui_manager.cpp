@@ -54,7 +54,7 @@ void UIManager::ShowPage(const Page& page, bool immediate) {
         if (Lists(page.panels, panel)) panel->SetVisible(true, immediate);
         else if (!Lists(page.ignoring_panels, panel) && !panel->freez) panel->SetVisible(false, immediate);
     }
-    (*onShowPage)(page.name);
+    onShowPage->Raise(page.name);
 }
 
 void UIManager::ShowPreviousPage() {

@@ -22,7 +22,7 @@ public:
 
     static constexpr Saved<bool> isRate{"RateUs"};
     /// Hears the name of the new page after every switch.
-    static inline ClassWide<Callback<const std::string&>> onShowPage;
+    static inline constinit ClassWide<Signal<const std::string&>> onShowPage;
 
     static void Describe(Schema<UIManager>& schema);
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/script.h"
+
+namespace ember {
+
+/// The home screen, and what the other scenes hand over to it.
+class MainMenuManager final : public Component {
+public:
+    /// The player has come here by choice, and not from the end of a level.
+    static inline constinit ClassWide<bool> isHome;
+    /// The level just left was won.
+    static inline constinit ClassWide<bool> isWin;
+    /// The running level was picked in the level select, below the highest one unlocked.
+    static inline constinit ClassWide<bool> isChooseLevelSelected;
+    /// The coins of the last level won, which the home screen credits.
+    static inline constinit ClassWide<int> collectedWinGold;
+};
+
+}  // namespace ember
