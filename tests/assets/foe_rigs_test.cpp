@@ -46,7 +46,8 @@ constexpr Repertoire kRepertoires[] = {
 using FoeRigsTest = GameTest;
 
 TEST_F(FoeRigsTest, EachPlaysWhatScriptsAskForWithItsEvents) {
-    const Ref<Skeleton> figure = Build("foe: {Skeleton: {rig: enemy}}\ncamera: {Camera: {}}")->Get<Skeleton>();
+    const Ref<Skeleton> figure =
+        Build("foe: {Skeleton: {rig: enemy}}\ncamera: {Camera: {}}")->Get<Skeleton>();
     std::vector<std::string> heard;
     figure->onEvent.Add({figure.Get(), [&](const std::string& event) { heard.push_back(event); }});
     figure->onComplete.Add({figure.Get(), [&](const std::string&) { heard.push_back("end"); }});
