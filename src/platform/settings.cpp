@@ -1,8 +1,6 @@
 #include "platform/settings.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
@@ -10,11 +8,10 @@ namespace ember {
 
 Settings::Settings(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / "settings.json";
-    if (std::error_code ignored; !std::filesystem::is_regular_file(path, ignored)) return;
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
+    const std::optional<std::string> text = TryReadFile(path);
+    if (!text) return;
     try {
-        root.value = Json::Parse(text.str()).AsMembers();
+        root.value = Json::Parse(*text).AsMembers();
     } catch (const JsonError&) {
         Log::Warning("{} is ignored: it is not a JSON object.", path.string());
     }
@@ -29,11 +26,17 @@ T Settings::Read(std::string_view key, Reader as, T fallback) try {
     return fallback;
 }
 
-bool Settings::GetBool(std::string_view key, bool fallback) { return Read(key, &Json::AsBool, fallback); }
+bool Settings::GetBool(std::string_view key, bool fallback) {
+    return Read(key, &Json::AsBool, fallback);
+}
 
-int Settings::GetInt(std::string_view key, int fallback) { return Read(key, &Json::AsInt, fallback); }
+int Settings::GetInt(std::string_view key, int fallback) {
+    return Read(key, &Json::AsInt, fallback);
+}
 
-float Settings::GetFloat(std::string_view key, float fallback) { return Read(key, &Json::AsFloat, fallback); }
+float Settings::GetFloat(std::string_view key, float fallback) {
+    return Read(key, &Json::AsFloat, fallback);
+}
 
 std::string Settings::GetString(std::string_view key, std::string fallback) {
     return Read(key, &Json::AsString, std::move(fallback));
