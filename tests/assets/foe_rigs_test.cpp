@@ -41,6 +41,12 @@ constexpr Repertoire kRepertoires[] = {
     {"pickup", "Heart Magnet Costume", "collect free try"},
     {"warning_sign", "default", "idle warning"},
     {"fight_button", "default", "idle click"},
+    {"boss_jelly", "default", "idle run die"},
+    {"boss_jelly", "default", "attack1 attack2", "attack"},
+    {"boss_brute", "boss1 boss2", "idle run die"},
+    {"boss_brute", "boss1 boss2", "attack1 attack2", "attack"},
+    {"boss_beast", "boss3 boss4", "idle run die"},
+    {"boss_beast", "boss3 boss4", "attack1 attack2", "attack"},
 };
 
 using FoeRigsTest = GameTest;
@@ -75,7 +81,8 @@ TEST_F(FoeRigsTest, APlantedFootKeepsToTheGroundAtTheSpeedOfItsGait) {
     for (const auto& [name, gait, speed] :
          {Gait{"enemy", "run", 2}, Gait{"enemy", "run2", 2}, Gait{"enemy", "run3", 2},
           Gait{"guard", "scan_walk", 1}, Gait{"guard", "scan_run", 3.2f}, Gait{"zombie", "run", 1},
-          Gait{"zombie", "run1", 1}, Gait{"creep", "run", 2}, Gait{"creep", "run1", 2}}) {
+          Gait{"zombie", "run1", 1}, Gait{"creep", "run", 2}, Gait{"creep", "run1", 2},
+          Gait{"boss_brute", "run", 2.5f}, Gait{"boss_beast", "run", 2.5f}}) {
         const Rig& rig = Rig::Named(name);
         const RigAnimation& animation = *rig.FindAnimation(gait);
         const auto onGround = [&](const char* foot, float share) {
