@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/current.h"
+#include "platform/json.h"
 
 namespace ember {
 
@@ -14,7 +14,6 @@ namespace ember {
 class Settings : public Current<Settings> {
 public:
     explicit Settings(const std::filesystem::path& folder);
-    ~Settings();
 
     static bool GetBool(std::string_view key, bool fallback = false);
     static int GetInt(std::string_view key, int fallback = 0);
@@ -22,9 +21,10 @@ public:
     static std::string GetString(std::string_view key, std::string fallback = "");
 
 private:
-    struct Document;
+    template <class T, class Reader>
+    static T Read(std::string_view key, Reader as, T fallback);
 
-    std::unique_ptr<Document> document;
+    Json root;
 };
 
 }  // namespace ember

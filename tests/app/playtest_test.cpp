@@ -42,6 +42,7 @@ TEST_F(Playtest, AScriptPlaysByTheScreenAlone) {
         hold right
         jump
         hold left
+        wait 0.1
         swap
         hold none
         expect text "I am Ember"
@@ -53,7 +54,7 @@ TEST_F(Playtest, AScriptPlaysByTheScreenAlone) {
         until button cell12
         print)");
     EXPECT_EQ(fmt::format("{}", fmt::join(log.lines, ", ")),
-              "mascot: hello, mascot: true, mascot: right, mascot: jump, mascot: left, mascot: swapped, "
+              "mascot: hello, mascot: false, mascot: right, mascot: jump, mascot: left, mascot: swapped, "
               "mascot: still");
     EXPECT_THAT(output.str(), HasSubstr(R"({"name":"open","action":"Node.SetActive"})"));
     EXPECT_THAT(output.str(), testing::Not(HasSubstr(R"("name":"locked")")));

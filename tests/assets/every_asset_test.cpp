@@ -21,8 +21,9 @@ std::vector<std::string> NamesIn(const std::string& folder, std::string_view ext
 TEST_F(EveryAsset, TemplateLoads) {
     ASSERT_FALSE(TemplateNames().empty());
     for (const std::string& name : TemplateNames()) {
-        const Data node = Data::MapOf("use", Data(name, {}));
-        EXPECT_NO_THROW(NodeBuilder::Build(std::array{Blueprint::Expand(name, node)})) << name;
+        const Data scene =
+            Data::Parse(fmt::format("parent: {{children: {{copy: {{use: {}}}}}}}", name), "test");
+        EXPECT_NO_THROW(NodeBuilder::Build(Blueprint::ExpandAll(scene))) << name;
     }
 }
 

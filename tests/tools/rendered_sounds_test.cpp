@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/core/files.h"
 #include "support/folders.h"
 #include "synth/files.h"
 #include "synth/render.h"

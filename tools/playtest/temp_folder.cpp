@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/files.h"
+
 namespace ember {
 
 namespace fs = std::filesystem;
@@ -24,8 +26,7 @@ void TempFolder::Write(const std::string& name, const std::string& content) cons
 }
 
 std::string TempFolder::Read(const std::string& name) const {
-    std::ifstream file(path / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    return TryReadFile(path / name).value_or("");
 }
 
 std::vector<std::string> TempFolder::List() const {

@@ -2,10 +2,9 @@
 // working on them.
 
 #include <CLI/CLI.hpp>
-#include <fstream>
-#include <sstream>
 
 #include "contact_sheet.h"
+#include "engine/core/files.h"
 #include "playtest/driver.h"
 
 using namespace ember;
@@ -19,14 +18,6 @@ void AddOptions(CLI::App& app, ContactSheet& sheet) {
     app.add_option("--columns", sheet.columns, "figures in a row")->check(CLI::PositiveNumber);
     app.add_option("--cell", sheet.cell, "WxH: the room for a figure, in art units")->delimiter('x');
     app.add_option("--zoom", sheet.zoom, "pixels to an art unit; a level has 1")->check(CLI::PositiveNumber);
-}
-
-std::string ReadFile(const std::string& path) {
-    const std::ifstream file(path);
-    if (!file) throw Fault("cannot read '{}'", path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 }  // namespace

@@ -2,17 +2,11 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/fault.h"
+#include "engine/core/files.h"
 
 namespace ember::synth {
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw Fault("cannot read {}", path.string());
-    return (std::ostringstream() << file.rdbuf()).str();
-}
 
 std::map<std::string, Recipe> ReadRecipeFiles(const std::vector<std::filesystem::path>& paths) {
     std::vector<Data> files;

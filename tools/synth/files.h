@@ -9,8 +9,6 @@
 
 namespace ember::synth {
 
-std::string ReadFile(const std::filesystem::path& path);
-
 std::map<std::string, Recipe> ReadRecipeFiles(const std::vector<std::filesystem::path>& paths);
 
 /// 16-bit mono.

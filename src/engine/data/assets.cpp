@@ -1,8 +1,8 @@
 #include "engine/data/assets.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "engine/core/files.h"
 
 namespace ember {
 
@@ -27,11 +27,9 @@ std::vector<std::string> Assets::List(const std::string& folder, std::string_vie
 }
 
 std::string Assets::ReadText(const std::string& path) {
-    const std::ifstream file(Find(path).value_or(""), std::ios::binary);
+    const std::optional<fs::path> file = Find(path);
     if (!file) throw Fault("there is no asset '{}'", path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return std::move(text).str();
+    return ReadFile(*file);
 }
 
 const Data& Assets::ReadYaml(const std::string& path) {

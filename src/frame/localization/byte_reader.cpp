@@ -1,8 +1,6 @@
 #include "frame/localization/byte_reader.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/files.h"
 #include "engine/core/text.h"
 
 namespace ember {
@@ -25,11 +23,8 @@ std::string WithLineBreaks(std::string text) {
 }
 
 std::optional<ByteReader> ByteReader::Open(const std::filesystem::path& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return ByteReader(bytes.str());
+    const std::optional<std::string> bytes = TryReadFile(path);
+    return bytes ? std::optional(ByteReader(*bytes)) : std::nullopt;
 }
 
 ByteReader::Dictionary ByteReader::ReadDictionary() {

@@ -1,9 +1,9 @@
 #include "platform/online/remote_config.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/action_queue.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -18,11 +18,7 @@ constexpr size_t kMaxBytes = 1 << 20;
 constexpr int kTooManyRequests = 429;
 
 std::optional<std::string> ReadDataFile(const char* name) {
-    const std::filesystem::path path = Device::DataFolder() / name;
-    if (std::error_code ignored; !std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(path).rdbuf();
-    return text.str();
+    return TryReadFile(Device::DataFolder() / name);
 }
 
 FetchResult Failure(std::string_view reason, FetchResult::Status status = FetchResult::Status::Error) {

@@ -21,14 +21,12 @@ constexpr const char* kOffscreenDrivers = "offscreen,dummy";
 }  // namespace
 
 Display::Video::Video(bool offscreen) {
+    // Left to itself SDL would fall back on a driver that shows nothing, and the game would run unseen.
+    const char* desktop = SDL_getenv("DISPLAY") ? "x11" : SDL_getenv("WAYLAND_DISPLAY") ? "wayland" : nullptr;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDrivers, SDL_HINT_OVERRIDE);
+    else if (desktop) SDL_SetHint(SDL_HINT_VIDEODRIVER, desktop);
+    else if (!SDL_getenv("SDL_VIDEODRIVER")) throw Fault("cannot open a window: there is no display");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Fault("cannot open a window: {}", SDL_GetError());
-    // Without a desktop SDL falls back on a driver that shows nothing, and the game would run unseen.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Fault("cannot open a window: there is no display");
-    }
 }
 
 Display::Video::~Video() {
