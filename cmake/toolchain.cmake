@@ -18,17 +18,29 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# The presets compile each folder as one unit, which is several times faster. A file that needs definitions of its
-# own stays apart. Tools that want every file by itself need -DCMAKE_UNITY_BUILD=OFF.
+option(BUILD_BY_FOLDER "Compile each folder as one unit, which is several times faster" ON)
+
+# CMake's own unity files hold absolute paths, so no other checkout could use what they put into the cache.
+# A file that has definitions of its own stays apart.
 function(build_by_folder target)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
     get_target_property(files ${target} SOURCES)
     foreach(file IN LISTS files)
-        cmake_path(ABSOLUTE_PATH file)
-        cmake_path(RELATIVE_PATH file OUTPUT_VARIABLE folder)
-        cmake_path(GET folder PARENT_PATH folder)
-        string(MAKE_C_IDENTIFIER "in/${folder}" group)
-        set_source_files_properties(${file} PROPERTIES UNITY_GROUP ${group})
+        get_source_file_property(definitions ${file} COMPILE_DEFINITIONS)
+        if(BUILD_BY_FOLDER AND file MATCHES "\\.cpp$" AND NOT definitions)
+            cmake_path(ABSOLUTE_PATH file)
+            cmake_path(GET file PARENT_PATH folder)
+            cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+            string(MAKE_C_IDENTIFIER ${folder} unit)
+            file(RELATIVE_PATH included ${CMAKE_CURRENT_BINARY_DIR} ${file})
+            list(APPEND units ${unit})
+            string(APPEND includes_of_${unit} "#include \"${included}\"\n")
+            set_source_files_properties(${file} PROPERTIES HEADER_FILE_ONLY ON)
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES units)
+    foreach(unit IN LISTS units)
+        file(CONFIGURE OUTPUT ${unit}.cpp CONTENT "${includes_of_${unit}}")
+        target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${unit}.cpp)
     endforeach()
 endfunction()
 
