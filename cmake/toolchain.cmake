@@ -20,7 +20,7 @@ endif()
 
 option(BUILD_BY_FOLDER "Compile each folder as one unit, which is several times faster" ON)
 
-# CMake's own unity files hold absolute paths, so no other checkout could use what they put into the cache.
+# The units that CMake can make itself hold absolute paths, so no other checkout could use what they put into the cache.
 # A file that has definitions of its own stays apart.
 function(build_by_folder target)
     get_target_property(files ${target} SOURCES)

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Works a real window with real mouse and key events. Usage: xvfb-run real_window.sh BUILD_FOLDER
 set -euo pipefail
-export ASAN_OPTIONS=detect_leaks=0  # the OpenGL driver leaks
 
 log=$(mktemp)
 "$1/showcase_window" 2>"$log" &
