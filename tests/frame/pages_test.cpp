@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
@@ -103,6 +104,7 @@ TEST_F(CommonWidgets, TheMessageBoxOutlivesScenesAndAnswersOnce) {
     Play("back");
     EXPECT_EQ(answers, "n");
     EXPECT_FALSE(Dialog::Existing());
+    EXPECT_EQ(std::ranges::count(Audio::Played(), "button"), 3);
 }
 
 TEST_F(CommonWidgets, TheLastToastShowsFromTheNextFrameForItsFullTime) {

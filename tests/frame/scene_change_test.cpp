@@ -112,5 +112,21 @@ TEST_F(SceneChange, TheKeptPoolHasEveryKind) {
     driver.Wait(1);
 }
 
+TEST_F(SceneChange, EffectsThatNoScriptTakesBackReturnToTheKeptPool) {
+    using enum NameItemPool;
+    Play("scene Blank");
+    const Ref<PoolingManager> pool = PoolingManager::Instance();
+    std::vector<Ref<Node>> shown;
+    for (const auto key : {Jump, JumpDown, PhutMau, BloodEff}) shown.push_back(pool->GetObject(key));
+    for (const auto key : {PhutMau, CollectWeaponIngameVFX, CoinItemCollectVFX, HeartItemCollectVFX,
+                           MagnetItemCollectVFX, KeyChestItemCollectVFX}) {
+        shown.push_back(pool->GetVFX(key));
+    }
+    driver.Wait(0.9);
+    for (const Ref<Node>& effect : shown) ASSERT_TRUE(effect && effect->IsActive());
+    driver.Wait(0.2);
+    for (const Ref<Node>& effect : shown) EXPECT_FALSE(effect->IsActive()) << effect->name;
+}
+
 }  // namespace
 }  // namespace ember

@@ -68,6 +68,7 @@ TEST_F(StartUp, TheStoryCanBeSkippedOnceAfterFiveSeconds) {
     Play(
         "wait 0.6 \n expect button btnSkip \n wait 9.6 \n tap btnSkip \n tap btnSkip \n until scene Level_1");
     EXPECT_THAT(Events(), ElementsAre("StartSPL", "StartSPL_Only", "story_start", "story_skip", "story_end"));
+    EXPECT_THAT(Audio::Played(), Contains("button"));
 }
 
 TEST_F(StartUp, WhoHasWonEveryLevelGoesHome) {

@@ -5,7 +5,8 @@
 namespace ember {
 
 void DelayDespawVFX::OnEnable() {
-    PoolingManager::Instance()->DisableObjectWithTime(node, timeDelay);
+    if (const Ref<PoolingManager> pool = PoolingManager::Existing())
+        pool->DisableObjectWithTime(node, timeDelay);
 }
 
 Routine DelaySetActive::DeactivateLater() {

@@ -4,7 +4,7 @@
 
 namespace ember {
 
-/// Gives its node back to the pool some time after each enabling.
+/// Gives its node back to the pool, if there is one, some time after each enabling.
 class DelayDespawVFX final : public Component {
 public:
     float timeDelay = 3;
