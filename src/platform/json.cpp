@@ -8,12 +8,12 @@
 namespace ember {
 namespace {
 
-/// Texts come from the network, and one that nests without end must not use up the stack.
+/// Texts come from the network, and one that nests without end must neither use up the stack nor spoil the
+/// rest of its document: what lies deeper than this is read as null.
 constexpr int kMaxDepth = 32;
 
 Json Import(const nlohmann::json& json, int depth) {
-    if (depth > kMaxDepth) throw JsonError("it is nested too deeply");
-    if (json.is_null()) return {};
+    if (json.is_null() || depth > kMaxDepth) return {};
     if (json.is_boolean()) return {json.get<bool>()};
     if (json.is_string()) return {json.get<std::string>()};
     if (json.is_number()) {

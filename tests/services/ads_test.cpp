@@ -87,6 +87,27 @@ TEST_F(AdsTest, EveryRequestGetsOneAnswerWhateverGoesWrong) {
                                              Contains(EndsWith("=reward_impression_4")).Times(1)));
 }
 
+TEST_F(AdsTest, AnAdMayTakeItsTimeButNotVanishWithoutAnAnswer) {
+    driver.SetAds(Ads::Leave);
+    for (const auto request : {&API::ShowReward, &API::ShowFull}) {
+        EXPECT_THAT(Ask(request), IsEmpty());
+        AdNetwork::FullScreenAd()->Destroy();
+        driver.Wait(kLongerThanAnyAd);
+        EXPECT_THAT(answers, ElementsAre(true));
+        EXPECT_EQ(Audio::Volume(), 1);
+    }
+}
+
+TEST_F(AdsTest, LateReportsOfTheAdBeforeNeitherEndNorPayARequest) {
+    driver.SetAds(Ads::Close);
+    hub->ShowReward(Note());
+    for (const auto* late : {&rewardedEvents.rewarded, &rewardedEvents.hidden, &rewardedEvents.displayFailed})
+        late->Raise({});
+    EXPECT_THAT(answers, IsEmpty());
+    driver.Wait(kLongerThanAnyAd);
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
 TEST_F(AdsTest, AMissingAdIsSaidInAToast) {
     driver.SetAds(Ads::None);
     hub->ShowReward(Note());
@@ -231,6 +252,10 @@ canvas:
     EXPECT_THAT(Named("hud")->LocalPosition(), IsAt(0, -30));
     Named("page")->SetActive(false);
     EXPECT_TRUE(World::FindNamed("HouseBanner"));
+
+    // The game may end with the page open.
+    Named("page")->SetActive(true);
+    driver.Restart();
 }
 
 TEST_F(AdsTest, SettingsCanTakeTheKeyAwayOrOnlyPretendAds) {

@@ -76,7 +76,11 @@ TEST_F(HubTest, ARecordOfNoUseCostsOnlyItself) {
         {"game_remote", R"({"AddHeartOnRevive": 2.5})"},
         {"game_remote", R"({"AddHeartOnRevive": 18446744073709551615})"},
         {"game_remote", '"' + std::string(100000, '[') + std::string(100000, ']') + '"'},
+        {"game_remote", std::string(100, '[') + std::string(100, ']')},
+        {"game_remote", R"({"RequestCoinCount": 1e30})"},
+        {"game_remote", R"({"RandomCostList": [-5]})"},
         {"apiInfor_android", R"({"BundleId": 7})"},
+        {"apiInfor_android", R"({"TimeLoading": 1e9})"},
         {"level_config_v141", R"({"ListLevel": [1, 0]})"},
         {"level_config_v141", R"({"ListLevel": [101]})"},
         {"skin_remote_2", R"({"skinRescueDefaults": [1, 2, 3, 4, 26]})"},
@@ -85,7 +89,9 @@ TEST_F(HubTest, ARecordOfNoUseCostsOnlyItself) {
         {"new_shop_remote_v2", R"({"skinPercent": [3]})"},
         {"new_shop_remote_v2", R"({"skinIndex": [6], "skinPercent": [0]})"},
         {"spin_config", R"({"listValueSpin": [1, 2, 3]})"},
+        {"spin_config", R"({"listValueSpin": [1, 2, 3, 4, 5, 6, 7, 2000000000]})"},
         {"word_config", R"({"ListWordInGame": []})"},
+        {"word_config", R"({"ListWordInGame": ["A;B"]})"},
     };
     StartHub();
     const std::string builtIn = Records();
@@ -127,12 +133,13 @@ TEST_F(HubTest, TheLastGoodAnswerOfAServerOutlastsItsFailures) {
 
 TEST_F(HubTest, TheSdkKeyIsNeverLogged) {
     for (const char* record :
-         {R"({"MediationSDKKey": "hush", "NumTryLoad": 3})", R"({"MediationSDKKey": "hush)"}) {
+         {R"({"MediationSDKKey": "hush", "NumTryLoad": 3})", R"({"MediationSDKKey": "hush)",
+          R"("{\"\\u004dediationSDKKey\": \"hush\"}")"}) {
         driver.SetRemote("apiInfor_android", record);
         UseSettings(R"({"editor": true, "ads": {"sdkKey": "hush"}})");
         StartHub();
     }
-    EXPECT_EQ(TimesLogged("MediationSDKKey"), 2);
+    EXPECT_EQ(TimesLogged("MediationSDKKey"), 3);
     EXPECT_EQ(TimesLogged("hush"), 0);
 }
 

@@ -80,7 +80,7 @@ void MediationManager::HandleOnInterstitialAdFailedToDisplayEvent(const AdReport
     LogEvent("Inter_FailedToDisplay");
     LoadInterstitial();
     Audio::SetVolume(1);
-    Finish(interstitial, false);
+    FinishOpened(interstitial, false);
     LogHandled(__func__, ad);
 }
 
@@ -103,7 +103,7 @@ void MediationManager::HandleOnInterstitialClickedEvent(const AdReport& ad) {
 
 void MediationManager::HandleOnInterstitialHiddenEvent(const AdReport&) {
     Audio::SetVolume(1);
-    Finish(interstitial, true);
+    FinishOpened(interstitial, true);
     LoadInterstitial();
 }
 
@@ -123,7 +123,7 @@ void MediationManager::HandleOnRewardedAdFailedToDisplayEvent(const AdReport& ad
     LogEvent("Reward_FailedToDisplay");
     LoadRewardVideoAds();
     Audio::SetVolume(1);
-    Finish(rewarded, false);
+    FinishOpened(rewarded, false);
 }
 
 void MediationManager::HandleOnRewardedAdDisplayedEvent(const AdReport& ad) {
@@ -156,7 +156,7 @@ void MediationManager::HandleOnRewardedAdHiddenEvent(const AdReport& ad) {
     LoadRewardVideoAds();
     LogHandled(__func__, ad);
     Audio::SetVolume(1);
-    Finish(rewarded, mHaveRewarded);
+    FinishOpened(rewarded, mHaveRewarded);
 }
 
 void MediationManager::AddRevenue(AdKind kind, double revenue) {

@@ -102,7 +102,6 @@ bool MediationManager::CanShowFull() {
 void MediationManager::ShowAdsReward(Callback<bool> onDone) {
     rewarded.callback = std::move(onDone);
     if (rewarded.stage != Stage::Idle) return;
-    mHaveRewarded = false;
     if (IsRewardAdAvailable()) OpenBehindVeil(AdKind::Rewarded);
     else Finish(rewarded, false);
 }
@@ -123,13 +122,28 @@ Routine MediationManager::Open(AdKind kind, int number) {
     if (showing.number != number) co_return;
     const std::string unit = kind == AdKind::Rewarded ? rewardVideoID : interstitialID;
     showing.stage = Stage::Opening;
+    if (kind == AdKind::Rewarded) mHaveRewarded = false;
     AdNetwork::Load(kind, unit);
     AdNetwork::Show(kind, unit);
 
-    co_await RealSeconds(kDisplayTimeoutSeconds);
-    if (showing.number != number || showing.stage != Stage::Opening) co_return;
-    if (kind == AdKind::Rewarded) HandleOnRewardedAdFailedToDisplayEvent({unit});
-    else HandleOnInterstitialAdFailedToDisplayEvent({unit});
+    for (float silence = 0; silence < kMaxSilenceSeconds;) {
+        co_await NextFrame();
+        if (showing.number != number) co_return;
+        silence = AdNetwork::FullScreenAd() ? 0 : silence + Time::RealDelta();
+    }
+    GiveUp(kind, {unit});
+}
+
+void MediationManager::GiveUp(AdKind kind, const AdReport& ad) {
+    const bool wasShown = ShowingOf(kind).stage == Stage::OnScreen;
+    if (kind == AdKind::Rewarded)
+        wasShown ? HandleOnRewardedAdHiddenEvent(ad) : HandleOnRewardedAdFailedToDisplayEvent(ad);
+    else wasShown ? HandleOnInterstitialHiddenEvent(ad) : HandleOnInterstitialAdFailedToDisplayEvent(ad);
+}
+
+void MediationManager::FinishOpened(Showing& showing, bool result) {
+    // Behind the veil no ad has been asked for yet, so the report is a late one about the ad before.
+    if (showing.stage != Stage::Veiled) Finish(showing, result);
 }
 
 void MediationManager::Finish(Showing& showing, bool result) {

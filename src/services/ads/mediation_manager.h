@@ -12,8 +12,8 @@ public:
     enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
     enum class AdLogType { Debug, Warning, Error };
 
-    /// An ad that has neither appeared nor failed by then counts as failed.
-    static constexpr float kDisplayTimeoutSeconds = 7;
+    /// How long a request waits for the network's word while no ad is on the screen.
+    static constexpr float kMaxSilenceSeconds = 7;
 
     static void Describe(Schema<MediationManager>& schema);
 
@@ -56,6 +56,9 @@ private:
     Showing& ShowingOf(AdKind kind) { return kind == AdKind::Rewarded ? rewarded : interstitial; }
     void OpenBehindVeil(AdKind kind);
     Routine Open(AdKind kind, int number);
+    /// Acts on the report that the network owes: an ad that was seen is closed, and any other has failed.
+    void GiveUp(AdKind kind, const AdReport& ad);
+    void FinishOpened(Showing& showing, bool result);
     void Finish(Showing& showing, bool result);
     void AddRevenue(AdKind kind, double revenue);
 

@@ -11,8 +11,6 @@ constexpr std::string_view kSecretField = "MediationSDKKey";
 
 /// The text of a record as it may be logged. Where the key cannot be told from the rest, the rest goes too.
 std::string Masked(const std::string& text) {
-    const size_t secret = text.find(kSecretField);
-    if (secret == std::string::npos) return text;
     try {
         Json::Members members = Json::Parse(text).AsMembers();
         const auto field = std::ranges::find(members, kSecretField, &Json::Members::value_type::first);
@@ -22,7 +20,8 @@ std::string Masked(const std::string& text) {
         }
     } catch (const JsonError&) {
     }
-    return text.substr(0, secret + kSecretField.size()) + "***";
+    const size_t secret = text.find(kSecretField);
+    return secret == text.npos ? text : text.substr(0, secret + kSecretField.size()) + "***";
 }
 
 /// Leaves the record as it is when the remote text is of no use.

@@ -44,6 +44,7 @@ struct GameRemote {
             .Field("firstDailyRewardLevel", &GameRemote::firstDailyRewardLevel)
             .Field("DefaultBlood", &GameRemote::DefaultBlood);
     }
+    std::string Flaw() const;
 };
 
 struct HomeRemote {
@@ -228,6 +229,7 @@ struct ApiInfor {
             .Field("KeyWords", &ApiInfor::KeyWords)
             .Field("AdContentRating", &ApiInfor::AdContentRating);
     }
+    std::string Flaw() const;
 };
 
 }  // namespace ember
