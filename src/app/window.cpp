@@ -32,9 +32,7 @@ std::optional<Key> MeaningOf(int scancode) {
 }
 
 /// From shares of the window, counted from its top left.
-Vec2 OnScreen(Vec2 share) {
-    return Vec2{share.x, 1 - share.y} * Graphics::ScreenSize();
-}
+Vec2 OnScreen(Vec2 share) { return Vec2{share.x, 1 - share.y} * Graphics::ScreenSize(); }
 
 /// Holds the target frame rate, whatever the monitor's is.
 class Pacer {

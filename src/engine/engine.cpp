@@ -22,9 +22,7 @@ Engine::Engine(const EngineOptions& options)
     RegisterPads(registry);
 }
 
-Engine::~Engine() {
-    Shutdown();
-}
+Engine::~Engine() { Shutdown(); }
 
 void Engine::Step(double realSeconds) {
     time.BeginFrame(realSeconds);
@@ -53,8 +51,6 @@ void Engine::Step(double realSeconds) {
     audio.Output();
 }
 
-void Engine::Shutdown() {
-    world.Clear(true);
-}
+void Engine::Shutdown() { world.Clear(true); }
 
 }  // namespace ember

@@ -36,9 +36,7 @@ void PendingGrant::Pay() const {
     if (const std::shared_ptr<Debt> held = debt) held->Pay();
 }
 
-bool PendingGrant::IsPending() const {
-    return debt && debt->IsOpen();
-}
+bool PendingGrant::IsPending() const { return debt && debt->IsOpen(); }
 
 void PendingGrant::PayAll() {
     for (const Ref<Debt>& open : std::exchange(*debts, {})) {

@@ -6,9 +6,7 @@
 
 namespace ember {
 
-bool Utilities::IsInternetAvailable() {
-    return Device::IsOnline();
-}
+bool Utilities::IsInternetAvailable() { return Device::IsOnline(); }
 
 namespace AFramework::Utility {
 namespace {
@@ -19,9 +17,7 @@ constinit ClassWide<bool> wasOnline{true};
 
 }  // namespace
 
-std::string GetSavePath() {
-    return Device::DataFolder() / "";
-}
+std::string GetSavePath() { return Device::DataFolder() / ""; }
 
 std::optional<std::string> GetUrlFilename(std::string_view url) {
     const std::string_view path = url.substr(0, url.find('?'));
@@ -30,9 +26,7 @@ std::optional<std::string> GetUrlFilename(std::string_view url) {
     return std::string(path.substr(slash + 1));
 }
 
-bool HasInternet() {
-    return Device::IsOnline();
-}
+bool HasInternet() { return Device::IsOnline(); }
 
 bool DelayHasInternet() {
     if (Time::RealNow() - checkedAt >= kRecheckSeconds) {

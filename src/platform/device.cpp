@@ -53,13 +53,9 @@ std::filesystem::path Device::DefaultDataFolder(const std::string& appName) {
                          // directory
 }
 
-void Device::SetLanguage(std::string_view code) {
-    Get().language = LanguageOf(Normalised(code));
-}
+void Device::SetLanguage(std::string_view code) { Get().language = LanguageOf(Normalised(code)); }
 
-void Device::SetRegion(std::string_view code) {
-    Get().region = Normalised(code);
-}
+void Device::SetRegion(std::string_view code) { Get().region = Normalised(code); }
 
 void Device::ReadSystemLocale() {
     const SdlOwned<SDL_Locale> locale(SDL_GetPreferredLocales(), SDL_free);

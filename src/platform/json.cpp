@@ -72,13 +72,9 @@ Json Json::Parse(std::string_view text) {
     return Import(json, 0);
 }
 
-std::string Json::Text() const {
-    return std::visit(Writer(), value);
-}
+std::string Json::Text() const { return std::visit(Writer(), value); }
 
-bool Json::AsBool() const {
-    return Expect<bool>(*this, "true or false");
-}
+bool Json::AsBool() const { return Expect<bool>(*this, "true or false"); }
 
 int Json::AsInt() const {
     const double number = NumberThatFits<int>(*this);
@@ -86,21 +82,13 @@ int Json::AsInt() const {
     return number;
 }
 
-float Json::AsFloat() const {
-    return NumberThatFits<float>(*this);
-}
+float Json::AsFloat() const { return NumberThatFits<float>(*this); }
 
-const std::string& Json::AsString() const {
-    return Expect<std::string>(*this, "a text");
-}
+const std::string& Json::AsString() const { return Expect<std::string>(*this, "a text"); }
 
-const Json::List& Json::AsList() const {
-    return Expect<List>(*this, "a list");
-}
+const Json::List& Json::AsList() const { return Expect<List>(*this, "a list"); }
 
-const Json::Members& Json::AsMembers() const {
-    return Expect<Members>(*this, "an object");
-}
+const Json::Members& Json::AsMembers() const { return Expect<Members>(*this, "an object"); }
 
 const Json& Json::operator[](std::string_view name) const {
     static const Json kNull;

@@ -18,9 +18,7 @@ Preferences::Preferences(const std::filesystem::path& folder) : lock(folder), pa
     }
 }
 
-Preferences::~Preferences() {
-    Save();
-}
+Preferences::~Preferences() { Save(); }
 
 const SavedValue* Preferences::Find(std::string_view key) {
     const auto found = Get().values.find(key);

@@ -26,17 +26,11 @@ T Settings::Read(std::string_view key, Reader as, T fallback) try {
     return fallback;
 }
 
-bool Settings::GetBool(std::string_view key, bool fallback) {
-    return Read(key, &Json::AsBool, fallback);
-}
+bool Settings::GetBool(std::string_view key, bool fallback) { return Read(key, &Json::AsBool, fallback); }
 
-int Settings::GetInt(std::string_view key, int fallback) {
-    return Read(key, &Json::AsInt, fallback);
-}
+int Settings::GetInt(std::string_view key, int fallback) { return Read(key, &Json::AsInt, fallback); }
 
-float Settings::GetFloat(std::string_view key, float fallback) {
-    return Read(key, &Json::AsFloat, fallback);
-}
+float Settings::GetFloat(std::string_view key, float fallback) { return Read(key, &Json::AsFloat, fallback); }
 
 std::string Settings::GetString(std::string_view key, std::string fallback) {
     return Read(key, &Json::AsString, std::move(fallback));

@@ -129,9 +129,7 @@ void API::OnTokenReceived(const std::string& token) {
     EventOnTokenReceived->Raise(token);
 }
 
-void API::OnMessageReceived(const PushMessage& message) {
-    EventOnMessageReceived->Raise(message);
-}
+void API::OnMessageReceived(const PushMessage& message) { EventOnMessageReceived->Raise(message); }
 
 int API::GetVersionNumber() {
     if (sVersionNumber == -1) sVersionNumber = VersionNumberOf(GAME_VERSION);
@@ -145,12 +143,8 @@ int API::VersionNumberOf(std::string_view version) {
     return number;
 }
 
-bool API::IsEditor() {
-    return Settings::GetBool("editor");
-}
+bool API::IsEditor() { return Settings::GetBool("editor"); }
 
-bool API::HasTurnOffInternet() {
-    return !Device::IsOnline();
-}
+bool API::HasTurnOffInternet() { return !Device::IsOnline(); }
 
 }  // namespace ember

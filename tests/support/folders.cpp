@@ -2,12 +2,8 @@
 
 namespace ember {
 
-std::filesystem::path InSources(const std::filesystem::path& path) {
-    return SOURCE_FOLDER / path;
-}
+std::filesystem::path InSources(const std::filesystem::path& path) { return SOURCE_FOLDER / path; }
 
-std::filesystem::path InBuild(const std::filesystem::path& path) {
-    return BUILD_FOLDER / path;
-}
+std::filesystem::path InBuild(const std::filesystem::path& path) { return BUILD_FOLDER / path; }
 
 }  // namespace ember

@@ -18,20 +18,12 @@ Ref<T> Named(std::string_view name) {
     return Named(name)->Get<T>();
 }
 
-inline std::vector<std::string> TakeFaults() {
-    return Faults::Get().Take();
-}
+inline std::vector<std::string> TakeFaults() { return Faults::Get().Take(); }
 
-MATCHER_P2(IsNear, expected, tolerance, "") {
-    return Distance(arg, expected) <= tolerance;
-}
+MATCHER_P2(IsNear, expected, tolerance, "") { return Distance(arg, expected) <= tolerance; }
 
-inline auto IsAt(float x, float y, float tolerance = 0.001f) {
-    return IsNear(Vec2{x, y}, tolerance);
-}
+inline auto IsAt(float x, float y, float tolerance = 0.001f) { return IsNear(Vec2{x, y}, tolerance); }
 
-inline void PrintTo(Vec2 point, std::ostream* out) {
-    *out << "(" << point.x << ", " << point.y << ")";
-}
+inline void PrintTo(Vec2 point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
 
 }  // namespace ember

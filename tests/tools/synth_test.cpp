@@ -14,9 +14,7 @@ Recipe RecipeOf(const std::string& yaml) {
     return ReadRecipes({Data::Parse(yaml, "test.yaml")}).begin()->second;
 }
 
-Samples RenderEffect(const std::string& recipe) {
-    return Render(RecipeOf("sounds: {Test: " + recipe + "}"));
-}
+Samples RenderEffect(const std::string& recipe) { return Render(RecipeOf("sounds: {Test: " + recipe + "}")); }
 
 std::span<const float> Between(const Samples& samples, double from, double to) {
     return std::span(samples).subspan(SampleCount(from), SampleCount(to - from));

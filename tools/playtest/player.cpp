@@ -70,9 +70,7 @@ void Player::Hold(std::optional<Key> direction) {
     steeringPoint = direction ? PointOfControl(*direction) : std::nullopt;
 }
 
-void Player::Press(Key key) {
-    TapAt(RequireControl(key));
-}
+void Player::Press(Key key) { TapAt(RequireControl(key)); }
 
 void Player::PressBackKey() {
     Input::KeyDown(Key::Back);

@@ -16,18 +16,14 @@ TempFolder::TempFolder() {
     path = pattern;
 }
 
-TempFolder::~TempFolder() {
-    fs::remove_all(path);
-}
+TempFolder::~TempFolder() { fs::remove_all(path); }
 
 void TempFolder::Write(const std::string& name, const std::string& content) const {
     fs::create_directories((path / name).parent_path());
     std::ofstream(path / name, std::ios::binary) << content;
 }
 
-std::string TempFolder::Read(const std::string& name) const {
-    return TryReadFile(path / name).value_or("");
-}
+std::string TempFolder::Read(const std::string& name) const { return TryReadFile(path / name).value_or(""); }
 
 std::vector<std::string> TempFolder::List() const {
     std::vector<std::string> names;

@@ -18,9 +18,7 @@ float DecodePitch(const Data& data) {
 
 }  // namespace
 
-float ToHertz(float pitch) {
-    return kConcertHertz * std::exp2((pitch - kConcertPitch) / 12);
-}
+float ToHertz(float pitch) { return kConcertHertz * std::exp2((pitch - kConcertPitch) / 12); }
 
 std::optional<int> TakeNoteLetter(std::string_view& text) {
     constexpr std::string_view kKeyboard = "C D EF G A B";

@@ -57,9 +57,7 @@ Chord ReadChord(const Data& text, const Step& step) {
 }
 
 /// The first pitch from `lowest` up that has the same note name.
-int FoldAbove(int pitch, int lowest) {
-    return lowest + ((pitch - lowest) % 12 + 12) % 12;
-}
+int FoldAbove(int pitch, int lowest) { return lowest + ((pitch - lowest) % 12 + 12) % 12; }
 
 /// Nothing when the word names no tone of the chord.
 std::vector<int> ChordTones(std::string_view word, const Chord& chord, int lowest) {

@@ -34,9 +34,7 @@ float Positive(const Data& data) {
     return data.As<float>();
 }
 
-float PositiveOr(const Data& data, float fallback) {
-    return data ? Positive(data) : fallback;
-}
+float PositiveOr(const Data& data, float fallback) { return data ? Positive(data) : fallback; }
 
 /// The settings laid over those of the instrument that they `use`.
 Data WithInstrument(const Data& settings, const Instruments& instruments) {

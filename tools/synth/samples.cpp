@@ -4,13 +4,9 @@
 
 namespace ember::synth {
 
-size_t SampleCount(double seconds) {
-    return std::lround(seconds * kSampleRate);
-}
+size_t SampleCount(double seconds) { return std::lround(seconds * kSampleRate); }
 
-float FromDecibels(float decibels) {
-    return std::pow(10.0f, decibels / 20);
-}
+float FromDecibels(float decibels) { return std::pow(10.0f, decibels / 20); }
 
 void MixInto(Samples& mix, std::span<const float> source, float gain, size_t offset) {
     mix.resize(std::max(mix.size(), offset + source.size()));

@@ -8,13 +8,9 @@ constexpr size_t kBlock = 16;
 /// A decay ends at e to the minus this, 43 dB down.
 constexpr float kDecayDepth = 5;
 
-float Fraction(double cycles) {
-    return static_cast<float>(cycles - std::floor(cycles));
-}
+float Fraction(double cycles) { return static_cast<float>(cycles - std::floor(cycles)); }
 
-float Sine(double cycles) {
-    return std::sin(2 * kPi * Fraction(cycles));
-}
+float Sine(double cycles) { return std::sin(2 * kPi * Fraction(cycles)); }
 
 /// A sawtooth whose jump is rounded over two samples, which keeps its overtones from folding back.
 float Saw(double cycles, float step) {

@@ -10,9 +10,7 @@ void Animator::Describe(Schema<Animator>& schema) {
         .Operation("RaiseFlag", &Animator::RaiseFlag);
 }
 
-void Animator::Play(std::string_view name) {
-    Enter(StateOf(ClipNamed(name)));
-}
+void Animator::Play(std::string_view name) { Enter(StateOf(ClipNamed(name))); }
 
 void Animator::Trigger(std::string_view trigger) {
     // A script's own OnEnable may come before the animator's.

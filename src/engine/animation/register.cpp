@@ -8,8 +8,6 @@
 
 namespace ember {
 
-void RegisterAnimation(Registry& registry) {
-    registry.Add<Animator, ClipPlayer, Timeline, TweenPlayer>();
-}
+void RegisterAnimation(Registry& registry) { registry.Add<Animator, ClipPlayer, Timeline, TweenPlayer>(); }
 
 }  // namespace ember

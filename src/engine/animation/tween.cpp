@@ -10,9 +10,7 @@ Pace PerSecond(float speed) {
     return pace;
 }
 
-void Tween::StopAll(Ref<const Object> target) {
-    Tweens::Get().StopAll(target.Get());
-}
+void Tween::StopAll(Ref<const Object> target) { Tweens::Get().StopAll(target.Get()); }
 
 template <class Field>
 Tween Tween::With(Field LiveTween::*field, Field value) const {
@@ -20,25 +18,17 @@ Tween Tween::With(Field LiveTween::*field, Field value) const {
     return *this;
 }
 
-Tween Tween::Eased(Ease ease) const {
-    return With(&LiveTween::ease, ease);
-}
+Tween Tween::Eased(Ease ease) const { return With(&LiveTween::ease, ease); }
 
-Tween Tween::Delayed(float seconds) const {
-    return With(&LiveTween::delay, seconds);
-}
+Tween Tween::Delayed(float seconds) const { return With(&LiveTween::delay, seconds); }
 
 Tween Tween::Looped(int rounds, Loop loop) const {
     return With(&LiveTween::rounds, rounds < 0 ? kForever : std::max(rounds, 1)).With(&LiveTween::loop, loop);
 }
 
-Tween Tween::In(Timing timing) const {
-    return With(&LiveTween::timing, timing);
-}
+Tween Tween::In(Timing timing) const { return With(&LiveTween::timing, timing); }
 
-Tween Tween::OnPhysicsSteps() const {
-    return With(&LiveTween::onPhysicsSteps, true);
-}
+Tween Tween::OnPhysicsSteps() const { return With(&LiveTween::onPhysicsSteps, true); }
 
 Tween Tween::TiedTo(const Object& target) const {
     if (live) live->SetTarget(target);
@@ -49,21 +39,13 @@ Tween Tween::OnComplete(Callback<> callback) const {
     return With(&LiveTween::onComplete, std::move(callback));
 }
 
-Tween::operator bool() const {
-    return live && !live->IsOver();
-}
+Tween::operator bool() const { return live && !live->IsOver(); }
 
-void Tween::Stop() const {
-    With(&LiveTween::isStopped, true);
-}
+void Tween::Stop() const { With(&LiveTween::isStopped, true); }
 
-void Tween::Pause() const {
-    With(&LiveTween::isPaused, true);
-}
+void Tween::Pause() const { With(&LiveTween::isPaused, true); }
 
-void Tween::Resume() const {
-    With(&LiveTween::isPaused, false);
-}
+void Tween::Resume() const { With(&LiveTween::isPaused, false); }
 
 void Tween::Restart() const {
     if (!*this) return;

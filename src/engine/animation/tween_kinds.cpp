@@ -16,9 +16,7 @@ struct Space {
 constexpr Space kWorld{&Node::Position, &Node::SetPosition};
 constexpr Space kLocal{&Node::LocalPosition, &Node::SetLocalPosition};
 
-float Distance(float a, float b) {
-    return std::abs(b - a);
-}
+float Distance(float a, float b) { return std::abs(b - a); }
 
 float Distance(Color a, Color b) {
     return std::max({Distance(a.r, b.r), Distance(a.g, b.g), Distance(a.b, b.b), Distance(a.a, b.a)});
@@ -94,13 +92,9 @@ Tween Tween::Move(Ref<Node> node, Vec2 to, Pace pace) {
     return Change(node, kWorld.get, kWorld.set, to, pace);
 }
 
-Tween Tween::MoveX(Ref<Node> node, float to, Pace pace) {
-    return Slide(node, kWorld, &Vec2::x, to, pace);
-}
+Tween Tween::MoveX(Ref<Node> node, float to, Pace pace) { return Slide(node, kWorld, &Vec2::x, to, pace); }
 
-Tween Tween::MoveY(Ref<Node> node, float to, Pace pace) {
-    return Slide(node, kWorld, &Vec2::y, to, pace);
-}
+Tween Tween::MoveY(Ref<Node> node, float to, Pace pace) { return Slide(node, kWorld, &Vec2::y, to, pace); }
 
 Tween Tween::LocalMove(Ref<Node> node, Vec2 to, Pace pace) {
     return Change(node, kLocal.get, kLocal.set, to, pace);

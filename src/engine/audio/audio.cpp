@@ -7,9 +7,7 @@
 
 namespace ember {
 
-bool Audio::Voice::Loops() const {
-    return isClip && source->loop;
-}
+bool Audio::Voice::Loops() const { return isClip && source->loop; }
 
 bool Audio::Voice::IsAbandoned() const {
     return !source || !source->CanPlay() || (isClip && source->clip != sound);
@@ -68,8 +66,6 @@ void Audio::SetPausedFor(Ref<AudioSource> source, bool paused) {
     }
 }
 
-void RegisterAudio(Registry& registry) {
-    registry.Add<AudioSource>();
-}
+void RegisterAudio(Registry& registry) { registry.Add<AudioSource>(); }
 
 }  // namespace ember

@@ -27,13 +27,9 @@ void AudioSource::Stop() {
     Audio::Get().StopWhere([&](const Audio::Voice& voice) { return voice.source == this; });
 }
 
-void AudioSource::Pause() {
-    Audio::Get().SetPausedFor(this, true);
-}
+void AudioSource::Pause() { Audio::Get().SetPausedFor(this, true); }
 
-void AudioSource::Resume() {
-    Audio::Get().SetPausedFor(this, false);
-}
+void AudioSource::Resume() { Audio::Get().SetPausedFor(this, false); }
 
 bool AudioSource::IsPlaying() const {
     return std::ranges::any_of(Audio::Get().voices, [&](const Audio::Voice& voice) {

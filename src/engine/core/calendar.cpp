@@ -33,13 +33,9 @@ void Calendar::Set(DateTime now) {
     Get().setAt = Time::RealNow();
 }
 
-local_days DateOf(DateTime moment) {
-    return floor<days>(moment);
-}
+local_days DateOf(DateTime moment) { return floor<days>(moment); }
 
-int YearOf(DateTime moment) {
-    return static_cast<int>(year_month_day(DateOf(moment)).year());
-}
+int YearOf(DateTime moment) { return static_cast<int>(year_month_day(DateOf(moment)).year()); }
 
 int DayOfYear(DateTime moment) {
     return (DateOf(moment) - local_days(year(YearOf(moment)) / January / 1)).count() + 1;

@@ -11,13 +11,9 @@ constinit ClassWide<bool> isEnabled{true};
 
 }  // namespace
 
-void SetEnabled(bool enabled) {
-    isEnabled = enabled;
-}
+void SetEnabled(bool enabled) { isEnabled = enabled; }
 
-bool IsEnabled() {
-    return isEnabled;
-}
+bool IsEnabled() { return isEnabled; }
 
 void Write(std::string_view prefix, std::string_view line) {
     if (!isEnabled) return;

@@ -7,13 +7,9 @@ Vec2 Vec2::Normalized() const {
     return length > 0 ? *this / length : Vec2{};
 }
 
-Vec2 Vec2::Rotated(float degrees) const {
-    return Transform::From({}, degrees).Direction(*this);
-}
+Vec2 Vec2::Rotated(float degrees) const { return Transform::From({}, degrees).Direction(*this); }
 
-float AngleBetween(float from, float to) {
-    return std::remainder(to - from, 360.0f);
-}
+float AngleBetween(float from, float to) { return std::remainder(to - from, 360.0f); }
 
 float MoveTowards(float current, float target, float maxStep) {
     if (std::abs(target - current) <= maxStep) return target;
@@ -68,12 +64,8 @@ Transform Transform::Inverse() const {
     return inverse;
 }
 
-float Transform::Rotation() const {
-    return (IsMirrored() ? -xAxis : xAxis).Angle();
-}
+float Transform::Rotation() const { return (IsMirrored() ? -xAxis : xAxis).Angle(); }
 
-Vec2 Transform::Scale() const {
-    return {IsMirrored() ? -xAxis.Length() : xAxis.Length(), yAxis.Length()};
-}
+Vec2 Transform::Scale() const { return {IsMirrored() ? -xAxis.Length() : xAxis.Length(), yAxis.Length()}; }
 
 }  // namespace ember

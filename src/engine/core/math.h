@@ -8,15 +8,9 @@ namespace ember {
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
 
-constexpr float ToRadians(float degrees) {
-    return degrees * kPi / 180;
-}
-constexpr float ToDegrees(float radians) {
-    return radians * 180 / kPi;
-}
-constexpr float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
+constexpr float ToRadians(float degrees) { return degrees * kPi / 180; }
+constexpr float ToDegrees(float radians) { return radians * 180 / kPi; }
+constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 /// A point or a direction; x runs right and y runs up.
 struct Vec2 {
@@ -45,15 +39,9 @@ struct Vec2 {
     float Angle() const { return ToDegrees(std::atan2(y, x)); }
 };
 
-constexpr float Dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
-constexpr float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-inline float Distance(Vec2 a, Vec2 b) {
-    return (b - a).Length();
-}
+constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+inline float Distance(Vec2 a, Vec2 b) { return (b - a).Length(); }
 
 /// The value `t` of the way from `a` to `b`; `t` is not clamped.
 template <class T>

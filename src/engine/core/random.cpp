@@ -17,9 +17,7 @@ size_t RandomStream::Index(size_t count) {
     return Next() % count;
 }
 
-float RandomStream::Value() {
-    return (Next() >> 40) * 0x1p-24f;
-}
+float RandomStream::Value() { return (Next() >> 40) * 0x1p-24f; }
 
 int RandomStream::Int(int low, int high) {
     return high <= low ? low : low + static_cast<std::int64_t>(Index(std::int64_t{high} - low));

@@ -50,12 +50,8 @@ struct Randomness : Current<Randomness> {
 };
 
 /// For everything that can change how the game goes.
-inline RandomStream& Random() {
-    return Randomness::Get().rules;
-}
+inline RandomStream& Random() { return Randomness::Get().rules; }
 /// For effects that only decorate, so that adding one never changes a run.
-inline RandomStream& DecorRandom() {
-    return Randomness::Get().decor;
-}
+inline RandomStream& DecorRandom() { return Randomness::Get().decor; }
 
 }  // namespace ember

@@ -6,21 +6,13 @@
 
 namespace ember {
 
-void Time::SetScale(float scale) {
-    Get().scale = std::max(scale, 0.0f);
-}
+void Time::SetScale(float scale) { Get().scale = std::max(scale, 0.0f); }
 
-void Time::SetPhysicsStep(float seconds) {
-    Get().physicsStep = std::max(seconds, 0.0001f);
-}
+void Time::SetPhysicsStep(float seconds) { Get().physicsStep = std::max(seconds, 0.0001f); }
 
-float Time::PhysicsStepProgress() {
-    return Clamp01(Get().owedToPhysics / PhysicsStep());
-}
+float Time::PhysicsStepProgress() { return Clamp01(Get().owedToPhysics / PhysicsStep()); }
 
-void Time::SetTargetFrameRate(int framesPerSecond) {
-    Get().targetFrameRate = std::max(framesPerSecond, 1);
-}
+void Time::SetTargetFrameRate(int framesPerSecond) { Get().targetFrameRate = std::max(framesPerSecond, 1); }
 
 void Time::BeginFrame(double realSeconds) {
     const double gameSeconds = isSuspended ? 0 : std::min<double>(realSeconds, kMaxFrameTime) * scale;

@@ -65,8 +65,6 @@ private:
 /// Which of the two times something counts.
 enum class Timing { Game, Real };
 
-inline float DeltaOf(Timing timing) {
-    return timing == Timing::Game ? Time::Delta() : Time::RealDelta();
-}
+inline float DeltaOf(Timing timing) { return timing == Timing::Game ? Time::Delta() : Time::RealDelta(); }
 
 }  // namespace ember

@@ -26,21 +26,13 @@ Data Data::MapOf(std::string key, Data value) {
     return Data(Map{{Data(std::move(key), place), std::move(value)}}, place);
 }
 
-bool Data::IsNull() const {
-    return !content || std::holds_alternative<std::monostate>(content->value);
-}
+bool Data::IsNull() const { return !content || std::holds_alternative<std::monostate>(content->value); }
 
-bool Data::IsScalar() const {
-    return content && std::holds_alternative<std::string>(content->value);
-}
+bool Data::IsScalar() const { return content && std::holds_alternative<std::string>(content->value); }
 
-bool Data::IsList() const {
-    return content && std::holds_alternative<List>(content->value);
-}
+bool Data::IsList() const { return content && std::holds_alternative<List>(content->value); }
 
-bool Data::IsMap() const {
-    return content && std::holds_alternative<Map>(content->value);
-}
+bool Data::IsMap() const { return content && std::holds_alternative<Map>(content->value); }
 
 const std::string& Data::Text() const {
     if (!IsScalar()) Fail("expected a single value");
@@ -73,9 +65,7 @@ const Data& Data::Require(std::string_view key) const {
     return value;
 }
 
-bool Data::Has(std::string_view key) const {
-    return std::ranges::count(Entries(), key, &Entry::Name) > 0;
-}
+bool Data::Has(std::string_view key) const { return std::ranges::count(Entries(), key, &Entry::Name) > 0; }
 
 void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const Entry& entry : Entries()) {

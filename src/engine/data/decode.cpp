@@ -25,21 +25,13 @@ void Decode(const Data& data, bool& value) {
     value = DecodeChoice(data, kNames) == 1;
 }
 
-void Decode(const Data& data, int& value) {
-    value = DecodeNumber<int>(data, "a whole number");
-}
+void Decode(const Data& data, int& value) { value = DecodeNumber<int>(data, "a whole number"); }
 
-void Decode(const Data& data, float& value) {
-    value = DecodeNumber<float>(data, "a number");
-}
+void Decode(const Data& data, float& value) { value = DecodeNumber<float>(data, "a number"); }
 
-void Decode(const Data& data, double& value) {
-    value = DecodeNumber<double>(data, "a number");
-}
+void Decode(const Data& data, double& value) { value = DecodeNumber<double>(data, "a number"); }
 
-void Decode(const Data& data, std::string& value) {
-    value = data ? data.Text() : "";
-}
+void Decode(const Data& data, std::string& value) { value = data ? data.Text() : ""; }
 
 void Decode(const Data& data, Vec2& value) {
     if (data.IsScalar()) {

@@ -28,9 +28,7 @@ void Decode(const Data& data, Rect& value);
 /// "#rrggbb", "#rrggbbaa", a name from the game's `colors`, or `[colour, opacity]`.
 void Decode(const Data& data, Color& value);
 
-inline void Decode(const Data& data, Data& value) {
-    value = data;
-}
+inline void Decode(const Data& data, Data& value) { value = data; }
 
 /// The place of the scalar among the names.
 size_t DecodeChoice(const Data& data, std::span<const std::string_view> names);

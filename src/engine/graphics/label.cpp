@@ -11,9 +11,7 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShrink = 0.2f;
 
 /// 0, 0.5 or 1 for the three values of either alignment.
-float ShareOf(auto alignment) {
-    return static_cast<int>(alignment) / 2.0f;
-}
+float ShareOf(auto alignment) { return static_cast<int>(alignment) / 2.0f; }
 
 }  // namespace
 

@@ -6,13 +6,9 @@
 namespace ember {
 namespace {
 
-float Within(Vec2 range) {
-    return DecorRandom().Range(range.x, range.y);
-}
+float Within(Vec2 range) { return DecorRandom().Range(range.x, range.y); }
 
-float Ramp(float progress, float length) {
-    return length > 0 ? Clamp01(progress / length) : 1;
-}
+float Ramp(float progress, float length) { return length > 0 ? Clamp01(progress / length) : 1; }
 
 }  // namespace
 

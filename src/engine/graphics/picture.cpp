@@ -22,13 +22,9 @@ Picture::Picture(const std::string& name) {
     });
 }
 
-std::string Picture::Name() const {
-    return source ? source->name : "";
-}
+std::string Picture::Name() const { return source ? source->name : ""; }
 
-Rect Picture::Bounds() const {
-    return source ? source->symbol.bounds : Rect{};
-}
+Rect Picture::Bounds() const { return source ? source->symbol.bounds : Rect{}; }
 
 const Symbol& Picture::Drawing() const {
     if (!source) throw Fault("used a picture that is not set");

@@ -53,9 +53,7 @@ void Renderer::SetSorting(std::string_view layer, int orderInLayer) {
     order = orderInLayer;
 }
 
-bool Renderer::IsInView() const {
-    return IsRunning() && Camera::MainView().area.Overlaps(WorldBounds());
-}
+bool Renderer::IsInView() const { return IsRunning() && Camera::MainView().area.Overlaps(WorldBounds()); }
 
 void Renderer::OnStart() {
     const auto listens = [](const auto& component) {

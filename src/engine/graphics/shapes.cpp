@@ -57,9 +57,7 @@ void Line::Draw(Painter& painter) const {
     StrokeDashed(painter, local, dashes, width, color.WithAlpha(1));
 }
 
-Rect Line::LocalBounds() const {
-    return BoundsOf(LocalPoints()).Grown(width / 2 + outline);
-}
+Rect Line::LocalBounds() const { return BoundsOf(LocalPoints()).Grown(width / 2 + outline); }
 
 void Mesh::Describe(Schema<Mesh>& schema) {
     schema.Include<Renderer>().Field("points", &Mesh::points).Field("colors", &Mesh::colors);
@@ -73,9 +71,7 @@ void Mesh::Draw(Painter& painter) const {
     for (size_t i = 2; i < fan.size(); ++i) painter.Fill(std::array{corner(0), corner(i - 1), corner(i)});
 }
 
-Rect Mesh::LocalBounds() const {
-    return points.empty() ? node->Area() : BoundsOf(points);
-}
+Rect Mesh::LocalBounds() const { return points.empty() ? node->Area() : BoundsOf(points); }
 
 Outline SpriteMask::OutlineOn(const View& view) const {
     const Rect area = node->Area();

@@ -10,9 +10,7 @@ float Axes::Value(std::string_view axis) {
     return pushes.empty() ? 0 : pushes.back().value;
 }
 
-bool Axes::WasPressed(std::string_view axis) {
-    return Named(axis).frameOfPress == Time::Frame();
-}
+bool Axes::WasPressed(std::string_view axis) { return Named(axis).frameOfPress == Time::Frame(); }
 
 void Axes::Hold(std::string_view axis, const Object& control, float value) {
     Named(axis).pushes.push_back({&control, value});

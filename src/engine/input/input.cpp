@@ -4,9 +4,7 @@
 
 namespace ember {
 
-void Input::SetRouting(bool on) {
-    Get().routingOffSince = on ? std::nullopt : std::optional(Time::Frame());
-}
+void Input::SetRouting(bool on) { Get().routingOffSince = on ? std::nullopt : std::optional(Time::Frame()); }
 
 // The new scene's own scripts may have switched routing off while it loaded.
 void Input::NoteNewScene() {

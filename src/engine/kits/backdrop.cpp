@@ -15,14 +15,10 @@ constexpr float kMaxClimb = 12 / kWorldArtScale;
 constexpr float kMoteMargin = 60;
 
 /// In [0, period).
-float Wrapped(double value, double period) {
-    return value - period * std::floor(value / period);
-}
+float Wrapped(double value, double period) { return value - period * std::floor(value / period); }
 
 /// To a fraction that floats add up exactly, so that neighbouring copies share their edge to the last bit.
-float Snapped(float length) {
-    return std::round(length * 64) / 64;
-}
+float Snapped(float length) { return std::round(length * 64) / 64; }
 
 float OriginHeight(const Backdrop::Strip& strip, Vec2 travel) {
     const float climb = std::max(travel.y, 0.0f);

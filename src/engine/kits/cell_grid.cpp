@@ -43,8 +43,6 @@ std::vector<Rect> CellGrid::Boxes(std::string_view kinds) const {
     return boxes;
 }
 
-void Decode(const Data& data, CellGrid& grid) {
-    grid = CellGrid(data.Text());
-}
+void Decode(const Data& data, CellGrid& grid) { grid = CellGrid(data.Text()); }
 
 }  // namespace ember

@@ -15,8 +15,6 @@ void JumpPad::OnHeldChanged() {
     else Axes::Release("Jump", *this);
 }
 
-void RegisterPads(Registry& registry) {
-    registry.Add<MovePad, JumpPad>();
-}
+void RegisterPads(Registry& registry) { registry.Add<MovePad, JumpPad>(); }
 
 }  // namespace ember

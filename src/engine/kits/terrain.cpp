@@ -20,13 +20,9 @@ enum Around : unsigned {
     kAll = kUpper | kLower,
 };
 
-constexpr unsigned Mirrored(unsigned cells) {
-    return (cells & kRight) >> 1 | (cells & ~kRight) << 1;
-}
+constexpr unsigned Mirrored(unsigned cells) { return (cells & kRight) >> 1 | (cells & ~kRight) << 1; }
 
-constexpr unsigned UpsideDown(unsigned cells) {
-    return (cells & kLower) >> 2 | (cells & kUpper) << 2;
-}
+constexpr unsigned UpsideDown(unsigned cells) { return (cells & kLower) >> 2 | (cells & kUpper) << 2; }
 
 /// Draws a grid joint by joint, in a space where a cell is a unit.
 struct Mason {

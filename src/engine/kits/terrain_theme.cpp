@@ -15,9 +15,7 @@ constexpr std::pair<const char*, TerrainTheme::Tiles TerrainTheme::*> kTiles[] =
     {"ceilingNook", &TerrainTheme::ceilingNook},
 };
 
-const Data& EntryOf(const std::string& name) {
-    return Assets::ReadYaml("terrain.yaml")[name];
-}
+const Data& EntryOf(const std::string& name) { return Assets::ReadYaml("terrain.yaml")[name]; }
 
 }  // namespace
 

@@ -36,17 +36,13 @@ void Body::OnLoad() {
     node->ReportMoves();
 }
 
-void Body::OnEnable() {
-    Simulation::Get().Add(*this);
-}
+void Body::OnEnable() { Simulation::Get().Add(*this); }
 
 void Body::OnDisable() {
     destination.reset();
     Simulation::Get().Remove(*this);
 }
 
-void Body::OnMoved() {
-    Simulation::Get().NoteMovedBody();
-}
+void Body::OnMoved() { Simulation::Get().NoteMovedBody(); }
 
 }  // namespace ember

@@ -43,17 +43,11 @@ void Collider::OnEnable() {
     OnMoved();
 }
 
-void Collider::OnDisable() {
-    proxy.reset();
-}
+void Collider::OnDisable() { proxy.reset(); }
 
 // The last chance for one that was destroyed while the frame's other leavers were being freed.
-void Collider::OnDestroy() {
-    Simulation::Get().touches.EndBroken();
-}
+void Collider::OnDestroy() { Simulation::Get().touches.EndBroken(); }
 
-void Collider::OnMoved() {
-    Simulation::Get().NoteChanged(*this);
-}
+void Collider::OnMoved() { Simulation::Get().NoteChanged(*this); }
 
 }  // namespace ember

@@ -16,12 +16,8 @@ void Hinge::OnLoad() {
     if (connected == node->Get<Body>()) throw Fault("a body cannot hang from itself");
 }
 
-void Hinge::OnEnable() {
-    Simulation::Get().Add(*this);
-}
+void Hinge::OnEnable() { Simulation::Get().Add(*this); }
 
-void Hinge::OnDisable() {
-    Simulation::Get().Remove(*this);
-}
+void Hinge::OnDisable() { Simulation::Get().Remove(*this); }
 
 }  // namespace ember

@@ -85,13 +85,9 @@ std::optional<RayHit> Physics::CastRay(Vec2 origin, Vec2 direction, float length
     return nearest.hit;
 }
 
-void Physics::Step() {
-    simulation->Step(Time::PhysicsStep());
-}
+void Physics::Step() { simulation->Step(Time::PhysicsStep()); }
 
-void Physics::EndBrokenContacts() {
-    simulation->touches.EndBroken();
-}
+void Physics::EndBrokenContacts() { simulation->touches.EndBroken(); }
 
 void RegisterPhysics(Registry& registry) {
     registry.Add<Body, Collider, BoxCollider, CircleCollider, CapsuleCollider, PolygonCollider, Hinge,

@@ -10,9 +10,7 @@ ConvexPiece Polygon(const Transform& place, std::vector<Vec2> points) {
     return {std::move(points)};
 }
 
-Vec2 HalfOf(Vec2 size) {
-    return Vec2{std::abs(size.x), std::abs(size.y)} / 2;
-}
+Vec2 HalfOf(Vec2 size) { return Vec2{std::abs(size.x), std::abs(size.y)} / 2; }
 
 ConvexPiece Rectangle(const Transform& place, Vec2 half) {
     return Polygon(place, {-half, {half.x, -half.y}, half, {-half.x, half.y}});

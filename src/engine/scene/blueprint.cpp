@@ -34,9 +34,7 @@ TemplateIndex IndexTemplates() {
     return index;
 }
 
-const TemplateIndex& Templates() {
-    return Assets::Cached<TemplateIndex>("", IndexTemplates);
-}
+const TemplateIndex& Templates() { return Assets::Cached<TemplateIndex>("", IndexTemplates); }
 
 /// Puts the values in: `$name` stands for a whole value, `${name}` for a piece of a text or key.
 Data Substitute(const Data& data, const Data& values) {
@@ -59,9 +57,7 @@ Data Substitute(const Data& data, const Data& values) {
     return Data(ReplaceNames(data.Text(), "${", '}', lookUp), data.Where());
 }
 
-Data Number(auto value, const Data& place) {
-    return Data(fmt::to_string(value), place.Where());
-}
+Data Number(auto value, const Data& place) { return Data(fmt::to_string(value), place.Where()); }
 
 /// The values of each round of a `repeat`: its counter, and what `each` gives it.
 std::vector<Data> RoundsOf(const Data& repeat) {

@@ -29,9 +29,7 @@ void Component::Destroy() {
     World::Get().doomedComponents.push_back(this);
 }
 
-bool Component::IsDoomed() const {
-    return isDoomed || !node || node->IsDoomed();
-}
+bool Component::IsDoomed() const { return isDoomed || !node || node->IsDoomed(); }
 
 std::string Component::Path() const {
     return fmt::format("{} ({})", node ? node->Path() : "", FullTypeName(typeid(*this)));
@@ -49,13 +47,9 @@ TaskId Component::Delay(std::string_view name, float seconds, std::function<void
     return Scheduler::Get().Start(*this, Kind::DelayedCall, name, CallLater(this, seconds, std::move(call)));
 }
 
-void Component::Stop(std::string_view name) {
-    Scheduler::Get().Stop({.owner = this, .name = name});
-}
+void Component::Stop(std::string_view name) { Scheduler::Get().Stop({.owner = this, .name = name}); }
 
-void Component::Stop(TaskId task) {
-    Scheduler::Get().Stop({.owner = this, .id = task});
-}
+void Component::Stop(TaskId task) { Scheduler::Get().Stop({.owner = this, .id = task}); }
 
 void Component::StopRoutines() {
     if (hasTasks) Scheduler::Get().Stop({this, Kind::Routine});

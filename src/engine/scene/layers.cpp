@@ -5,9 +5,7 @@
 
 namespace ember {
 
-Layer Layer::Named(std::string_view name) {
-    return Data(std::string(name), {}).As<Layer>();
-}
+Layer Layer::Named(std::string_view name) { return Data(std::string(name), {}).As<Layer>(); }
 
 void Decode(const Data& data, Layer& layer) {
     const Data& number = Assets::Manifest()["layers"][data.Text()];

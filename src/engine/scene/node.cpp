@@ -6,9 +6,7 @@
 
 namespace ember {
 
-std::string Node::Path() const {
-    return Parent() ? parent->Path() + "/" + name : name;
-}
+std::string Node::Path() const { return Parent() ? parent->Path() + "/" + name : name; }
 
 void Node::SetActive(bool active) {
     if (active == isActive) return;
@@ -25,9 +23,7 @@ void Node::Destroy() {
     MoveUnder(*World::Get().graveyard, Keep::WorldPose, false);
 }
 
-bool Node::IsDoomed() const {
-    return isDoomed || (parent && parent->IsDoomed());
-}
+bool Node::IsDoomed() const { return isDoomed || (parent && parent->IsDoomed()); }
 
 void Node::KeepAcrossScenes() {
     if (Parent()) parent->KeepAcrossScenes();
@@ -35,9 +31,7 @@ void Node::KeepAcrossScenes() {
 }
 
 // The top of a tree is one of the world's hidden nodes, which scripts never see.
-Ref<Node> Node::Parent() const {
-    return parent && parent->parent ? parent : nullptr;
-}
+Ref<Node> Node::Parent() const { return parent && parent->parent ? parent : nullptr; }
 
 void Node::SetParent(Ref<Node> next, Keep keep) {
     if (IsDoomed()) return;

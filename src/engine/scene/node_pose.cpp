@@ -58,9 +58,7 @@ void Node::Invalidate() {
     for (const auto& child : children) child->Invalidate();
 }
 
-Vec2 Node::AnchorPoint() const {
-    return parent->Area().At(anchor.min + (anchor.max - anchor.min) * pivot);
-}
+Vec2 Node::AnchorPoint() const { return parent->Area().At(anchor.min + (anchor.max - anchor.min) * pivot); }
 
 Transform Node::InheritedAxes() const {
     if (isRiding) return {};

@@ -3,9 +3,7 @@
 namespace ember {
 namespace {
 
-double NowOn(Timing timing) {
-    return timing == Timing::Game ? Time::Now() : Time::RealNow();
-}
+double NowOn(Timing timing) { return timing == Timing::Game ? Time::Now() : Time::RealNow(); }
 
 }  // namespace
 

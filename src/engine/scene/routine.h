@@ -28,19 +28,11 @@ private:
 };
 
 // A wait for time never ends in the frame in which it began.
-inline Wait GameSeconds(float seconds) {
-    return {Timing::Game, seconds};
-}
-inline Wait RealSeconds(float seconds) {
-    return {Timing::Real, seconds};
-}
-inline Wait NextFrame() {
-    return RealSeconds(0);
-}
+inline Wait GameSeconds(float seconds) { return {Timing::Game, seconds}; }
+inline Wait RealSeconds(float seconds) { return {Timing::Real, seconds}; }
+inline Wait NextFrame() { return RealSeconds(0); }
 /// Asks once a frame; does not wait at all when the condition already holds.
-inline Wait Until(std::function<bool()> condition) {
-    return Wait(std::move(condition));
-}
+inline Wait Until(std::function<bool()> condition) { return Wait(std::move(condition)); }
 
 /// A step-wise routine: a coroutine that can `co_await` a `Wait` or another routine. A component starts it.
 ///

@@ -7,9 +7,7 @@
 
 namespace ember {
 
-bool SceneLoad::IsDone() const {
-    return Scenes::Get().doneCount >= number;
-}
+bool SceneLoad::IsDone() const { return Scenes::Get().doneCount >= number; }
 
 SceneLoad Scenes::Load(const std::string& name) {
     Get().requested = name;

@@ -5,9 +5,7 @@
 
 namespace ember {
 
-Template::Template(const std::string& templateName) {
-    Decode(Data(templateName, {}), *this);
-}
+Template::Template(const std::string& templateName) { Decode(Data(templateName, {}), *this); }
 
 Ref<Node> Template::Instantiate(const Placement& placement) const {
     if (!source) throw Fault("copied a template that is not set");

@@ -35,13 +35,9 @@ int World::NodeCount() {
     return count;
 }
 
-Ref<Node> World::FindNamed(std::string_view name) {
-    return FindBy(&Node::name, name);
-}
+Ref<Node> World::FindNamed(std::string_view name) { return FindBy(&Node::name, name); }
 
-Ref<Node> World::FindTagged(std::string_view tag) {
-    return FindBy(&Node::tag, tag);
-}
+Ref<Node> World::FindTagged(std::string_view tag) { return FindBy(&Node::tag, tag); }
 
 void World::Admit(Node& holder, Ref<Node> parent, const std::function<void()>& place) {
     Node& home = parent ? *parent : *root;

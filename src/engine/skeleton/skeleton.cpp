@@ -120,8 +120,6 @@ void Skeleton::Draw(Painter& painter) const {
         RigPose(*rig, playbacks).Draw(painter, *outfit);
 }
 
-void RegisterSkeletons(Registry& registry) {
-    registry.Add<Skeleton>();
-}
+void RegisterSkeletons(Registry& registry) { registry.Add<Skeleton>(); }
 
 }  // namespace ember

@@ -5,9 +5,7 @@
 
 namespace ember {
 
-void Canvas::Describe(Schema<Canvas>& schema) {
-    schema.Include<DrawGroup>().Field("match", &Canvas::match);
-}
+void Canvas::Describe(Schema<Canvas>& schema) { schema.Include<DrawGroup>().Field("match", &Canvas::match); }
 
 float Canvas::PixelsPerUnit() const {
     if (!match) return Graphics::ScreenScale();

@@ -9,9 +9,7 @@ Vec2 LargestSize(const std::vector<Ref<Node>>& nodes) {
     return all.max;
 }
 
-Rect CellAt(Vec2 topLeft, Vec2 size) {
-    return {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}};
-}
+Rect CellAt(Vec2 topLeft, Vec2 size) { return {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}; }
 
 /// `along` is 1 for the axis of the line, and 0 for the other.
 std::vector<Rect> LineOfCells(const std::vector<Ref<Node>>& children, Vec2 along, Vec2 spacing) {

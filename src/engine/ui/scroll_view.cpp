@@ -42,9 +42,7 @@ float ScrollView::Limited(float wanted) const {
     return std::max(0.0f, std::min(wanted, Length(*content) - Length(*node)));
 }
 
-bool ScrollView::IsFast() const {
-    return std::abs(speed) > kFast;
-}
+bool ScrollView::IsFast() const { return std::abs(speed) > kFast; }
 
 void ScrollView::Halt() {
     speed = 0;
@@ -114,9 +112,7 @@ void PageView::Describe(Schema<PageView>& schema) {
         .Operation("Previous", &PageView::Previous);
 }
 
-int PageView::PageCount() const {
-    return ActiveChildren(*content).size();
-}
+int PageView::PageCount() const { return ActiveChildren(*content).size(); }
 
 void PageView::GoTo(int index) {
     index = std::max(0, std::min(index, PageCount() - 1));

@@ -5,9 +5,7 @@
 
 namespace ember {
 
-void PlaySound(std::string_view name) {
-    GameTool::AudioManager::Instance()->Shot(name);
-}
+void PlaySound(std::string_view name) { GameTool::AudioManager::Instance()->Shot(name); }
 
 namespace GameTool {
 namespace {
@@ -55,9 +53,7 @@ void AudioManager::Shot(std::string_view name) {
     sfx->PlayOnce(sound->clips.front());
 }
 
-void AudioManager::StopShot() {
-    sfx->Stop();
-}
+void AudioManager::StopShot() { sfx->Stop(); }
 
 void AudioManager::PlayMusic(std::string_view trackName) {
     if (currentTrack == trackName) return;
@@ -123,9 +119,7 @@ Routine AudioManager::CrossFade(ember::Sound target) {
     music->loop = true;
 }
 
-void AudioManager::SetMusicLevel(float share) {
-    music->volume = share * musicVolume * music_volume_max;
-}
+void AudioManager::SetMusicLevel(float share) { music->volume = share * musicVolume * music_volume_max; }
 
 }  // namespace GameTool
 }  // namespace ember

@@ -9,9 +9,7 @@ namespace {
 
 using GameTool::AudioManager;
 
-float SavedVolume(bool ofMusic) {
-    return ofMusic ? AudioManager::musicVolume : AudioManager::sfxVolume;
-}
+float SavedVolume(bool ofMusic) { return ofMusic ? AudioManager::musicVolume : AudioManager::sfxVolume; }
 
 }  // namespace
 

@@ -10,9 +10,7 @@ void Dress(Ref<Skeleton> skeleton, const std::vector<std::string>& skins) {
     if (skeleton && skeleton->HasRig()) skeleton->Wear(skins);
 }
 
-std::string EnemyBody(std::string_view nameChar) {
-    return nameChar == "Fire" ? "Enemies/B0" : "Enemies/G0";
-}
+std::string EnemyBody(std::string_view nameChar) { return nameChar == "Fire" ? "Enemies/B0" : "Enemies/G0"; }
 
 }  // namespace
 

@@ -87,25 +87,17 @@ Weapon::Weapon(int id) {
     traits = special == std::end(kSpecialWeapons) ? &kBlade : special;
 }
 
-Weapon Weapon::Selected() {
-    return Weapon(GameConfig::SelectedWeapon);
-}
+Weapon Weapon::Selected() { return Weapon(GameConfig::SelectedWeapon); }
 
 std::string Weapon::InFolder(std::string_view animation) const {
     return std::string(traits->folder).append(animation);
 }
 
-bool Weapon::HasOwnAttack() const {
-    return !traits->attack.empty();
-}
+bool Weapon::HasOwnAttack() const { return !traits->attack.empty(); }
 
-std::string Weapon::Attack(std::string_view swing) const {
-    return AttackOr(traits->attack, swing);
-}
+std::string Weapon::Attack(std::string_view swing) const { return AttackOr(traits->attack, swing); }
 
-std::string Weapon::CloseAttack(std::string_view swing) const {
-    return AttackOr(traits->closeAttack, swing);
-}
+std::string Weapon::CloseAttack(std::string_view swing) const { return AttackOr(traits->closeAttack, swing); }
 
 std::string Weapon::Run(int skin) const {
     if (!traits->run.empty()) return std::string(traits->run);
@@ -126,20 +118,12 @@ std::string_view Weapon::DuelSound(std::string_view swing) const {
     return SoundOr(traits->duelSound, kBladeDuelSounds, swing);
 }
 
-std::string_view Weapon::SlideSound() const {
-    return traits->slideSound;
-}
+std::string_view Weapon::SlideSound() const { return traits->slideSound; }
 
-bool Weapon::IsThrownKnife() const {
-    return traits->id == kThrownKnife;
-}
+bool Weapon::IsThrownKnife() const { return traits->id == kThrownKnife; }
 
-float Weapon::Reach() const {
-    return traits->isLongRange ? 5 : 3;
-}
+float Weapon::Reach() const { return traits->isLongRange ? 5 : 3; }
 
-float Weapon::DashGap() const {
-    return traits->isLongRange ? 1.18f : 0.65f;
-}
+float Weapon::DashGap() const { return traits->isLongRange ? 1.18f : 0.65f; }
 
 }  // namespace ember

@@ -30,9 +30,7 @@ std::string SceneMgr::GetLevelName(int level) const {
     return nameSceneSLevel + std::to_string(GetIndexLevel(level));
 }
 
-int SceneMgr::GetIndexLevel(int level) const {
-    return API::Instance()->levelConfig.SceneNumberOf(level);
-}
+int SceneMgr::GetIndexLevel(int level) const { return API::Instance()->levelConfig.SceneNumberOf(level); }
 
 void SceneMgr::LoadAsyncScene(const std::string& name) {
     isLoading = true;

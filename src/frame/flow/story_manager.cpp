@@ -35,9 +35,7 @@ void StoryManager::OnEnable() {
     Delay(kSecondsBeforeSkip, [this] { btnSkip->SetActive(true); });
 }
 
-void StoryManager::OnStart() {
-    AnalyticsService::LogEvent("story_start");
-}
+void StoryManager::OnStart() { AnalyticsService::LogEvent("story_start"); }
 
 void StoryManager::Continue() {
     GameTool::AudioManager::Instance()->PlayMusic("BG");

@@ -14,9 +14,7 @@ void TransitionFX::StartFade(Callback<> action) {
     animator->Play("TransitionMaskIn");
 }
 
-void TransitionFX::EndFade() {
-    animator->Play("TransitionMaskOut");
-}
+void TransitionFX::EndFade() { animator->Play("TransitionMaskOut"); }
 
 void TransitionFX::EndFadeAction() {
     fadeDone = true;

@@ -35,9 +35,7 @@ std::string SavedLanguage(std::string fallback = kDefaultLanguage) {
     return Preferences::GetString(kSavedKey, std::move(fallback));
 }
 
-bool IsElement(const XmlNode& node) {
-    return node.kind == XmlNode::Kind::Element;
-}
+bool IsElement(const XmlNode& node) { return node.kind == XmlNode::Kind::Element; }
 
 std::vector<XmlNode> RowsOfXml(std::string_view text) {
     const auto nodes = ParseXml(text);
@@ -158,9 +156,7 @@ const std::vector<std::string>& knownLanguages() {
     return Loaded().mLanguages;
 }
 
-const Table& dictionary() {
-    return Ready().mDictionary;
-}
+const Table& dictionary() { return Ready().mDictionary; }
 
 void SetDictionary(Table table) {
     State& state = Loaded();

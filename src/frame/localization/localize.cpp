@@ -30,12 +30,8 @@ void UICustomLocalize::Localize() {
     if (const std::string text = CustomLocalization::Get(key); !text.empty()) label->text = text;
 }
 
-std::string Languagemanager::Get(std::string_view key) {
-    return CustomLocalization::Get(key);
-}
+std::string Languagemanager::Get(std::string_view key) { return CustomLocalization::Get(key); }
 
-void Languagemanager::OnCreate() {
-    CustomLocalization::SetLanguage(ColumnFor(Device::Language()));
-}
+void Languagemanager::OnCreate() { CustomLocalization::SetLanguage(ColumnFor(Device::Language())); }
 
 }  // namespace ember

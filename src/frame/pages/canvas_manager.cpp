@@ -7,9 +7,7 @@
 
 namespace ember::AFramework::UI {
 
-void BaseUIMenu::Pop() {
-    CanvasManager::PopMenu(*this);
-}
+void BaseUIMenu::Pop() { CanvasManager::PopMenu(*this); }
 
 void SystemLoadingPopup::Describe(Schema<SystemLoadingPopup>& schema) {
     schema.Link("WaitText", &SystemLoadingPopup::waitText);
@@ -36,8 +34,6 @@ void CanvasManager::ShowSystemLoadingPopup(bool show) {
     manager.loadingPopup->SetActive(show);
 }
 
-void CanvasManager::OnCreate() {
-    canvas = Template("FrameworkCanvas").Instantiate({node});
-}
+void CanvasManager::OnCreate() { canvas = Template("FrameworkCanvas").Instantiate({node}); }
 
 }  // namespace ember::AFramework::UI

@@ -16,9 +16,7 @@ std::string ShortAmount(float amount) {
     return fmt::to_string(amount);
 }
 
-std::string TwoDigitCount(int count) {
-    return count >= 100 ? "99+" : std::to_string(count);
-}
+std::string TwoDigitCount(int count) { return count >= 100 ? "99+" : std::to_string(count); }
 
 std::string MinutesAndSeconds(float seconds) {
     return fmt::format("{:02.0f}:{:02.0f}", std::floor(seconds / 60), std::floor(std::fmod(seconds, 60)));
@@ -36,9 +34,7 @@ void TextData::OnEnable() {
     Refresh();
 }
 
-void TextData::Refresh() {
-    textData->text = Text();
-}
+void TextData::Refresh() { textData->text = Text(); }
 
 std::string TextData::Text() const {
     switch (dataType) {

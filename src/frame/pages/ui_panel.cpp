@@ -51,9 +51,7 @@ void UIPanel::PlayClip(std::string_view clip) {
     if (!isPlaying()) Play(clip);
 }
 
-bool UIPanel::isPlaying() const {
-    return IsPending(kClipRoutine);
-}
+bool UIPanel::isPlaying() const { return IsPending(kClipRoutine); }
 
 Routine UIPanel::RunClip() {
     while (anim->IsPlaying()) {

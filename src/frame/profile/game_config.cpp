@@ -32,49 +32,29 @@ constinit ClassWide<std::vector<std::string>> ListWordInGame{[] {
                                     "STAR",   "TWINKLE",  "PROFESSIONAL", "PEWPEWPEW", "BUBBLE"};
 }};
 
-int GetlevelUnlock() {
-    return kLevelUnlock;
-}
+int GetlevelUnlock() { return kLevelUnlock; }
 
-void SetLevelUnLock(int lvIndex) {
-    kLevelUnlock.RaiseTo(lvIndex);
-}
+void SetLevelUnLock(int lvIndex) { kLevelUnlock.RaiseTo(lvIndex); }
 
-void SetLevelUnLockEditor(int lvIndex) {
-    kLevelUnlock = lvIndex;
-}
+void SetLevelUnLockEditor(int lvIndex) { kLevelUnlock = lvIndex; }
 
-int GetStarLevel(std::string_view scene) {
-    return Preferences::GetInt(scene);
-}
+int GetStarLevel(std::string_view scene) { return Preferences::GetInt(scene); }
 
 void SetStarLevel(std::string_view scene, int star) {
     Preferences::SetInt(scene, std::max(star, GetStarLevel(scene)));
     Log::Info("{}  {}", scene, GetStarLevel(scene));
 }
 
-bool IsUnlockedSkin(int id) {
-    return kSkins.Has(id);
-}
+bool IsUnlockedSkin(int id) { return kSkins.Has(id); }
 
-void UnlockSkin(int id) {
-    kSkins.Add(id);
-}
+void UnlockSkin(int id) { kSkins.Add(id); }
 
-bool IsUnlockedWeapon(int id) {
-    return kWeapons.Has(id);
-}
+bool IsUnlockedWeapon(int id) { return kWeapons.Has(id); }
 
-void UnlockWeapon(int id) {
-    kWeapons.Add(id);
-}
+void UnlockWeapon(int id) { kWeapons.Add(id); }
 
-bool IsCollectedWeapon(int id) {
-    return kCollectedWeapons.Has(id);
-}
+bool IsCollectedWeapon(int id) { return kCollectedWeapons.Has(id); }
 
-void CollectedWeapon(int id) {
-    kCollectedWeapons.Add(id);
-}
+void CollectedWeapon(int id) { kCollectedWeapons.Add(id); }
 
 }  // namespace ember::GameConfig

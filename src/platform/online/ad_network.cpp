@@ -16,9 +16,7 @@ constexpr double kRewardedDollars = 0.01;
 
 }  // namespace
 
-void AdNetwork::Later(std::function<void()> step) {
-    ActionQueue::Post({&Get(), std::move(step)});
-}
+void AdNetwork::Later(std::function<void()> step) { ActionQueue::Post({&Get(), std::move(step)}); }
 
 void AdNetwork::Initialize() {
     if (!Get().hasKey) return;

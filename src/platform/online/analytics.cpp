@@ -25,8 +25,6 @@ void Analytics::Append(const std::string& line) {
     if (!(file << line << std::endl)) file.close();
 }
 
-void Attribution::Send(std::string token) {
-    Analytics::Send("attribution", {{"token", {std::move(token)}}});
-}
+void Attribution::Send(std::string token) { Analytics::Send("attribution", {{"token", {std::move(token)}}}); }
 
 }  // namespace ember

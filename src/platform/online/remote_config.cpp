@@ -17,9 +17,7 @@ constexpr float kTimeoutSeconds = 3;
 constexpr size_t kMaxBytes = 1 << 20;
 constexpr int kTooManyRequests = 429;
 
-std::optional<std::string> ReadDataFile(const char* name) {
-    return TryReadFile(Device::DataFolder() / name);
-}
+std::optional<std::string> ReadDataFile(const char* name) { return TryReadFile(Device::DataFolder() / name); }
 
 FetchResult Failure(std::string_view reason, FetchResult::Status status = FetchResult::Status::Error) {
     Log::Warning("The remote configuration could not be read: {}", reason);
@@ -54,9 +52,7 @@ void RemoteConfig::Fetch(Callback<const FetchResult&> onDone) {
     Http::Fetch(self->address, {.timeoutSeconds = kTimeoutSeconds, .maxBytes = kMaxBytes}, {self, receive});
 }
 
-void RemoteConfig::Activate() {
-    Get().active = Get().fetched;
-}
+void RemoteConfig::Activate() { Get().active = Get().fetched; }
 
 std::string RemoteConfig::GetString(std::string_view key) {
     for (const Values* values : {&Get().active, &Get().defaults}) {
@@ -65,9 +61,7 @@ std::string RemoteConfig::GetString(std::string_view key) {
     return "";
 }
 
-FetchResult RemoteConfig::ReadLocalFile() {
-    return Take(ReadDataFile(kFileName).value_or("{}"));
-}
+FetchResult RemoteConfig::ReadLocalFile() { return Take(ReadDataFile(kFileName).value_or("{}")); }
 
 // A record may stand in the document as it is, or as a string that holds its text.
 FetchResult RemoteConfig::Take(const std::string& document) {

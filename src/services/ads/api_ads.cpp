@@ -53,9 +53,7 @@ void API::CallbackRewardVideo(bool success) {
     if (success) PostEvent(this, EventID::UpdateData);
 }
 
-void API::ShowLoading(Callback<> action) {
-    Start(Veil(std::move(action)));
-}
+void API::ShowLoading(Callback<> action) { Start(Veil(std::move(action))); }
 
 Routine API::Veil(Callback<> action) {
     loadingObj->SetActive(true);

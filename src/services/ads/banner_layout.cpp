@@ -9,9 +9,7 @@ void CheckPanelBannerAds::Describe(Schema<CheckPanelBannerAds>& schema) {
     schema.Field("showTopAfterDisabled", &CheckPanelBannerAds::showTopAfterDisabled);
 }
 
-void CheckPanelBannerAds::OnEnable() {
-    API::Instance()->HideBanner();
-}
+void CheckPanelBannerAds::OnEnable() { API::Instance()->HideBanner(); }
 
 void CheckPanelBannerAds::OnDisable() {
     using enum MediationManager::BannerPosition;

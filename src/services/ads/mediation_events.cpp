@@ -57,9 +57,7 @@ void MediationManager::HandleOnBannerAdLoadedEvent(const AdReport& ad) {
     LogHandled(__func__, ad);
 }
 
-void MediationManager::HandleOnBannerAdClickedEvent(const AdReport& ad) {
-    LogHandled(__func__, ad);
-}
+void MediationManager::HandleOnBannerAdClickedEvent(const AdReport& ad) { LogHandled(__func__, ad); }
 
 void MediationManager::HandleOnBannerAdLoadFailedEvent(const AdReport& ad) {
     LoadBanner();
@@ -107,9 +105,7 @@ void MediationManager::HandleOnInterstitialHiddenEvent(const AdReport&) {
     LoadInterstitial();
 }
 
-void MediationManager::HandleOnRewardedAdLoadedEvent(const AdReport& ad) {
-    LogHandled(__func__, ad);
-}
+void MediationManager::HandleOnRewardedAdLoadedEvent(const AdReport& ad) { LogHandled(__func__, ad); }
 
 void MediationManager::HandleOnRewardedAdLoadFailedEvent(const AdReport& ad) {
     LogHandled(__func__, ad);

@@ -42,9 +42,7 @@ void RewardVideoAd(RewardType type, RewardID placement) {
     else Send("RewardVideoAd", NameOf(type), NameOf(placement));
 }
 
-void RewardVideoImpression() {
-    RewardVideoAd(RewardType::Impression, rewardIDIP);
-}
+void RewardVideoImpression() { RewardVideoAd(RewardType::Impression, rewardIDIP); }
 
 void ButtonClick(ChannelID channel, ButtonID button) {
     Send("ChannelFollow", NameOf(channel), NameOf(button));

@@ -24,9 +24,7 @@ void FinishCheck(ServiceStatus status) {
 
 }  // namespace
 
-bool HasInstance() {
-    return static_cast<bool>(*sInstance);
-}
+bool HasInstance() { return static_cast<bool>(*sInstance); }
 
 void CheckAndTryInit(Callback<> onAvailable) {
     if (HasInstance()) return onAvailable();

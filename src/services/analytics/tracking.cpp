@@ -40,13 +40,9 @@ void CloudAnalytics::TrackEvent(const std::string& name, Json::Members parameter
     ember::Analytics::Send(name, std::move(parameters));
 }
 
-void AttributionAnalytics::TrackEvent(const std::string& name) {
-    Attribution::Send(name);
-}
+void AttributionAnalytics::TrackEvent(const std::string& name) { Attribution::Send(name); }
 
-void TrackingManager::OnStart() {
-    Analytics.emplace_back(std::make_unique<CloudAnalytics>())->Init({});
-}
+void TrackingManager::OnStart() { Analytics.emplace_back(std::make_unique<CloudAnalytics>())->Init({}); }
 
 }  // namespace Analytics
 }  // namespace ember::Kelmox

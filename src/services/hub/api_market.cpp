@@ -23,9 +23,7 @@ void API::GotoStore() {
     Market::Open(isNumber ? Market::kDeveloperByNumber : Market::kDeveloperByName, link);
 }
 
-void API::GotoGame() {
-    Market::Open(Market::kAppPage, ApiInfor.BundleId);
-}
+void API::GotoGame() { Market::Open(Market::kAppPage, ApiInfor.BundleId); }
 
 bool API::IsAppInstalled(const std::string& packageId) {
     Log::Info(" ********LaunchOtherApp {}", packageId);

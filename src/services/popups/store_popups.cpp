@@ -44,17 +44,13 @@ void checkVersionGame::OnCreate() {
     if (version < API::Instance()->ApiInfor.versionCode) popUpdate->SetActive(true);
 }
 
-void checkVersionGame::updateVerSion() {
-    Market::Open(Market::kAppPage, std::string(API::kAppId));
-}
+void checkVersionGame::updateVerSion() { Market::Open(Market::kAppPage, std::string(API::kAppId)); }
 
 void UpdateGames::Describe(Schema<UpdateGames>& schema) {
     schema.Field("androidPackage", &UpdateGames::androidPackage)
         .Operation("OnPressMoreGameButton", &UpdateGames::OnPressMoreGameButton);
 }
 
-void UpdateGames::OnPressMoreGameButton() {
-    Browser::Open("market://details?id=" + androidPackage);
-}
+void UpdateGames::OnPressMoreGameButton() { Browser::Open("market://details?id=" + androidPackage); }
 
 }  // namespace ember

@@ -5,9 +5,7 @@ namespace {
 
 using Queries = PhysicsTest;
 
-std::string NameOf(const Ref<Collider>& collider) {
-    return collider ? collider->node->name : "nothing";
-}
+std::string NameOf(const Ref<Collider>& collider) { return collider ? collider->node->name : "nothing"; }
 
 TEST_F(Queries, ALineOrAPointAtAHerosFeetFindsTheGroundUntilHeLeavesIt) {
     AddFloor();

@@ -10,9 +10,7 @@ Routine Count(std::string name, Timing timing, float interval) {
     }
 }
 
-Routine EachFrame(std::string name) {
-    return Count(std::move(name), Timing::Real, 0);
-}
+Routine EachFrame(std::string name) { return Count(std::move(name), Timing::Real, 0); }
 
 class Routines : public ProbeTest {
 protected:

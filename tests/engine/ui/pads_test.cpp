@@ -5,9 +5,7 @@ namespace {
 
 using PadsTest = UiTest;
 
-float Steering() {
-    return Axes::Value("Horizontal");
-}
+float Steering() { return Axes::Value("Horizontal"); }
 
 TEST_F(PadsTest, OneFingerSlidesBetweenDirectionsWhileAnotherJumps) {
     Press(At("left"));

@@ -13,9 +13,7 @@ namespace {
 using Surface =
     std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
-std::uint8_t ToByte(float share) {
-    return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f);
-}
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
 
 /// The rasteriser rounds the colour of nearly clear pixels towards black, and filtering would show that as
 /// dark specks along pale edges. They, and the clear pixels around them, take that of their most solid

@@ -62,9 +62,7 @@ struct Markup {
     }
 };
 
-float AdvanceOf(const Letter& letter) {
-    return Font::Get().Advance(letter.code) * letter.size;
-}
+float AdvanceOf(const Letter& letter) { return Font::Get().Advance(letter.code) * letter.size; }
 
 float WidthOf(Row row) {
     float width = 0;

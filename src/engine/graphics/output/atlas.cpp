@@ -32,9 +32,7 @@ std::vector<DrawList::Upload> Atlas::EndFrame() {
     return std::exchange(uploads, {});
 }
 
-void Atlas::Clear() {
-    *this = {};
-}
+void Atlas::Clear() { *this = {}; }
 
 Atlas::Region Atlas::Insert(const Raster& raster) {
     Bitmap bordered = Bordered(raster.bitmap);

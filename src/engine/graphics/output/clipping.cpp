@@ -22,9 +22,7 @@ Polygon LeftOf(const Polygon& polygon, Vec2 from, Vec2 to) {
 
 }  // namespace
 
-Outline OutlineOf(const Rect& rect) {
-    return {rect.min, rect.At({1, 0}), rect.max, rect.At({0, 1})};
-}
+Outline OutlineOf(const Rect& rect) { return {rect.min, rect.At({1, 0}), rect.max, rect.At({0, 1})}; }
 
 Polygon ClipTo(Polygon polygon, const Outline& outline, std::vector<Polygon>* outside) {
     for (size_t i = 0; i < outline.size() && !polygon.empty(); ++i) {

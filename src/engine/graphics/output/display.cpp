@@ -23,21 +23,13 @@ Display::Video::Video(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Fault("cannot open a window: {}", SDL_GetError());
 }
 
-Display::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-void Display::Deleter::operator()(SDL_Window* window) const {
-    SDL_DestroyWindow(window);
-}
+void Display::Deleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 
-void Display::Deleter::operator()(SDL_Renderer* renderer) const {
-    SDL_DestroyRenderer(renderer);
-}
+void Display::Deleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 
-void Display::Deleter::operator()(SDL_Texture* texture) const {
-    SDL_DestroyTexture(texture);
-}
+void Display::Deleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 Display::Display(const DisplayOptions& options) : video(options.offscreen) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

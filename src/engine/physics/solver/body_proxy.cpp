@@ -36,9 +36,7 @@ BodyProxy::BodyProxy(Body& component)
       solid(*CreateBodyAt(Simulation::Get().world, body.node->ToWorld())),
       knownPose(body.node->ToWorld()) {}
 
-BodyProxy::~BodyProxy() {
-    solid.GetWorld()->DestroyBody(&solid);
-}
+BodyProxy::~BodyProxy() { solid.GetWorld()->DestroyBody(&solid); }
 
 void BodyProxy::FollowNode() {
     const Transform& pose = body.node->ToWorld();

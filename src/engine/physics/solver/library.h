@@ -8,13 +8,9 @@
 
 namespace ember {
 
-inline b2Vec2 ToSolver(Vec2 vector) {
-    return {vector.x, vector.y};
-}
+inline b2Vec2 ToSolver(Vec2 vector) { return {vector.x, vector.y}; }
 
-inline Vec2 FromSolver(b2Vec2 vector) {
-    return {vector.x, vector.y};
-}
+inline Vec2 FromSolver(b2Vec2 vector) { return {vector.x, vector.y}; }
 
 /// A body without shapes, where the node is.
 inline b2Body* CreateBodyAt(b2World& world, const Transform& pose) {

@@ -10,13 +10,9 @@ constexpr int kPositionIterations = 3;
 constexpr Vec2 kEarthGravity{0, -9.81f};
 
 // An engine can run without any assets.
-Data Settings() {
-    return Assets::Find("game.yaml") ? Assets::Manifest()["physics"] : Data();
-}
+Data Settings() { return Assets::Find("game.yaml") ? Assets::Manifest()["physics"] : Data(); }
 
-int DepthOf(const Node& node) {
-    return node.Parent() ? DepthOf(*node.Parent()) + 1 : 0;
-}
+int DepthOf(const Node& node) { return node.Parent() ? DepthOf(*node.Parent()) + 1 : 0; }
 
 }  // namespace
 

@@ -92,8 +92,6 @@ void Touches::EndBroken() {
     while (EndIf(std::mem_fn(&Touch::IsBroken))) continue;
 }
 
-const Touch* Touches::Find(const Touch& like) const {
-    return FindPair(standing, like);
-}
+const Touch* Touches::Find(const Touch& like) const { return FindPair(standing, like); }
 
 }  // namespace ember
