@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Works a real window with real mouse and key events. Usage: xvfb-run real_window.sh BUILD_FOLDER
 set -euo pipefail
+export ASAN_OPTIONS=detect_leaks=0  # the desktop's libraries leak
 
 log=$(mktemp)
 "$1/showcase_window" 2>"$log" &
