@@ -2,6 +2,9 @@
 
 #include "frame/frame.h"
 #include "frame/pending_grant.h"
+#include "home/home.h"
+#include "levels/levels.h"
+#include "mechanisms/mechanisms.h"
 #include "services/services.h"
 
 namespace ember {
@@ -20,6 +23,9 @@ App::App(const AppOptions& options)
       platform({options.dataFolder, options.hasWindow}) {
     RegisterFrame(Registry::Get());
     RegisterServices(Registry::Get());
+    RegisterLevels(Registry::Get());
+    RegisterMechanisms(Registry::Get());
+    RegisterHome(Registry::Get());
 }
 
 void App::Step(double realSeconds) {

@@ -1,0 +1,12 @@
+#include "home/home.h"
+
+#include "engine/scene/registry.h"
+#include "home/home_skin_ui.h"
+#include "home/main_menu_manager.h"
+#include "home/word/word_in_game_manager.h"
+
+namespace ember {
+
+void RegisterHome(Registry& registry) { registry.Add<MainMenuManager, HomeSkinUI, WordInGameManager>(); }
+
+}  // namespace ember

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterLevelCamera(Registry& registry);
+
+}  // namespace ember

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterCombat(Registry& registry);
+
+}  // namespace ember

@@ -1,0 +1,10 @@
+#include "levels/enemies/enemies.h"
+
+#include "engine/scene/registry.h"
+#include "levels/enemies/enemy_control.h"
+
+namespace ember {
+
+void RegisterEnemies(Registry& registry) { registry.Add<EnemyControl, EnemyManager>(); }
+
+}  // namespace ember

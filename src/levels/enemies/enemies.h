@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterEnemies(Registry& registry);
+
+}  // namespace ember

@@ -1,0 +1,16 @@
+#include "levels/enemies/enemy_control.h"
+
+namespace ember {
+
+void EnemyControl::Describe(Schema<EnemyControl>&) {}
+void EnemyControl::Die() { dead = true; }
+void EnemyControl::Frighten() {}
+void EnemyControl::StopMove() {}
+void EnemyControl::PressOpen() {}
+void EnemyControl::SetAnimation(std::string, bool, float, std::function<void()>) {}
+void EnemyControl::SetAnimDieWithTime() {}
+void EnemyControl::Remove() { node->SetActive(false); }
+
+void EnemyManager::Describe(Schema<EnemyManager>&) {}
+
+}  // namespace ember

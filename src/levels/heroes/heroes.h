@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterHeroes(Registry& registry);
+
+}  // namespace ember

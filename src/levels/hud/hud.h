@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterHud(Registry& registry);
+
+}  // namespace ember

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "frame/singleton.h"
+
+namespace ember {
+
+class Registry;
+
+/// Tells whether the hero who carries it touches solid ground; the box and the hero's push read it.
+class TargetBoxDetech final : public Component {
+public:
+    bool IsCollisionBox() const { return touching > 0; }
+
+private:
+    int touching = 0;
+};
+
+void RegisterDoors(Registry& registry);
+
+}  // namespace ember
