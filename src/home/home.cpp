@@ -1,12 +1,15 @@
 #include "home/home.h"
 
 #include "engine/scene/registry.h"
+#include "home/fly_in/add_item_effect_manager.h"
 #include "home/home_skin_ui.h"
 #include "home/main_menu_manager.h"
 #include "home/word/word_in_game_manager.h"
 
 namespace ember {
 
-void RegisterHome(Registry& registry) { registry.Add<MainMenuManager, HomeSkinUI, WordInGameManager>(); }
+void RegisterHome(Registry& registry) {
+    registry.Add<MainMenuManager, HomeSkinUI, WordInGameManager, AddItemEffectManager>();
+}
 
 }  // namespace ember
