@@ -30,6 +30,8 @@ struct Task {
     std::string mishap, loop, death;
 };
 
+void PrintTo(const Task& task, std::ostream* out) { *out << task.mishap; }
+
 struct EnemyTaskTest : EnemyTest, testing::WithParamInterface<Task> {
     EnemyTaskTest() : EnemyTest(GetParam().enemyNormal) {}
 };
