@@ -13,6 +13,8 @@ public:
     static inline constinit ClassWide<bool> isWin;
     /// The running level was picked in the level select, below the highest one unlocked.
     static inline constinit ClassWide<bool> isChooseLevelSelected;
+    /// A level's win has completed the letter word.
+    static inline constinit ClassWide<bool> isWordComplete;
     /// The coins of the last level won, which the home screen credits.
     static inline constinit ClassWide<int> collectedWinGold;
 };
