@@ -13,11 +13,11 @@ namespace ember {
 class PropStage : public GameTest {
 protected:
     PropStage() {
-        Build(kStage);
         Build(fmt::format(fmt::runtime(kHero), fmt::arg("name", "fire"), fmt::arg("tag", "Player"),
                           fmt::arg("x", -20), fmt::arg("controller", "FireController")));
         Build(fmt::format(fmt::runtime(kHero), fmt::arg("name", "ice"), fmt::arg("tag", "PlayerIce"),
                           fmt::arg("x", -22), fmt::arg("controller", "IceController")));
+        Build(kStage);
     }
     ~PropStage() override { Axes::Release("Horizontal", stick); }
 
@@ -52,9 +52,9 @@ private:
   TargetBoxDetech: {{}}
 )";
     static constexpr const char* kStage = R"(
-level: {GameManager: {}}
 audio: {use: AudioManager}
 floor: {layer: Ground, at: [0, -0.5], BoxCollider: {size: [60, 1], friction: 0.4}}
+level: {GameManager: {}}
 )";
 
     Node stick{"stick"};

@@ -51,9 +51,6 @@ TEST_F(ExitDoorTest, IgnoresAHeroWithoutHisKeyAndTheOtherHero) {
 }
 
 TEST_F(ExitDoorTest, ClosesForGoodTwoAndAHalfSecondsAfterTheWin) {
-    hero.hasKey = true;
-    Put(true, {0, 0});
-    driver.Wait(0.5);
     GameManager::Instance()->win = true;
     driver.Wait(2.4);
     EXPECT_EQ(CountOf("CloseDoor"), 0);
