@@ -28,4 +28,6 @@ void Window_QuestPointer::Hide() {}
 void TutorialManager::HideTutorial() {}
 void TutorialManager::CheckShowTutorial() {}
 
+void changeImage::UpdateImage() {}
+
 }  // namespace ember
