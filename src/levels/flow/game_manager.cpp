@@ -140,7 +140,6 @@ void GameManager::Swap() {
     WithHero(fire, [](auto& steered) { steered.CheckMagnet(); });
     PlaceSwapEffect();
     if (followCamera) followCamera->Follow(fire ? malePlayer : femalePlayer);
-    if (const Ref<changeImage> swapButton = changeImage::Existing()) swapButton->UpdateImage();
     PostEvent(this, EventID::SwapPlayer);
 }
 

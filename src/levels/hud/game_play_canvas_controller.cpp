@@ -28,6 +28,4 @@ void Window_QuestPointer::Hide() {}
 void TutorialManager::HideTutorial() {}
 void TutorialManager::CheckShowTutorial() {}
 
-void changeImage::UpdateImage() {}
-
 }  // namespace ember

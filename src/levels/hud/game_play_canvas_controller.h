@@ -47,10 +47,4 @@ public:
     void CheckShowTutorial();
 };
 
-/// The look of the swap button, after the steered hero.
-class changeImage final : public SceneSingleton<changeImage> {
-public:
-    void UpdateImage();
-};
-
 }  // namespace ember
