@@ -102,6 +102,10 @@ Data LevelFile::Values() const {
     values.push_back({Data("bounds", place), Numbers({0, 0, size.x, size.y}, place)});
     values.push_back({Data("map", place), map.Text()});
     values.push_back({Data("basins", place), Data(meanings.Basins(), place)});
+    for (const char mark : map.Marks()) {
+        if (const std::optional<Vec2> point = PointOf(mark))
+            values.push_back({Data(std::string(1, mark), place), Numbers({point->x, point->y}, place)});
+    }
     return Data(std::move(values), place);
 }
 

@@ -1,7 +1,9 @@
 #include "levels/loader/level_file.h"
+#include "engine/data/assets.h"
 #include "engine/kits/backdrop.h"
 #include "engine/kits/follow_camera.h"
 #include "engine/kits/terrain.h"
+#include "engine/scene/node_builder.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -45,6 +47,7 @@ TEST_F(LevelFileTest, TheSharedPartsTakeTheLevelsValues) {
     EXPECT_EQ(ground->theme, &TerrainTheme::Named("Glacier"));
     EXPECT_EQ(Named<Backdrop>("backdrop")->sky[0], Color::Parse("#6479e4"));
     EXPECT_FALSE(Named<Body>("steering")->lockRotation);
+    EXPECT_THAT(Named("steering")->Position(), IsAt(7.5f, 3));
 }
 
 TEST_F(LevelFileTest, AFaultSaysWhichLineAndWhatIsWrong) {
@@ -65,6 +68,16 @@ TEST_F(LevelFileTest, AFaultSaysWhichLineAndWhatIsWrong) {
         {"name: N\nidea: I\ntheme: Moon\nmap: ' FI'\n", "Level_7.yaml:3: unknown theme 'Moon'"},
     };
     for (const auto& [yaml, message] : cases) EXPECT_THAT(ErrorOf(yaml), HasSubstr(message)) << yaml;
+}
+
+using EveryLevel = GameTest;
+
+TEST_F(EveryLevel, BuildsItsScene) {
+    for (const std::string& file : Assets::List("levels", ".yaml")) {
+        const std::string scene = std::filesystem::path(file).stem();
+        if (!scene.starts_with("Level_")) continue;
+        EXPECT_NO_THROW(NodeBuilder::Build(Blueprint::ExpandAll(Scenes::NodesOf(scene)))) << scene;
+    }
 }
 
 }  // namespace
