@@ -9,7 +9,7 @@
 
 namespace ember {
 
-/// A floor with both heroes at its left end, and the level's managers, for trying pickups and props. The
+/// A floor with both heroes at its left end, the service hub and the level's managers, for trying pickups and props. The
 /// heroes are put where a test wants them, and the test works the stick itself.
 class PropStage : public GameTest {
 protected:
@@ -57,6 +57,8 @@ private:
     static constexpr const char* kStage = R"(
 audio: {use: AudioManager}
 floor: {layer: Ground, at: [0, -0.5], BoxCollider: {size: [60, 1], friction: 0.4}}
+hub: {use: API}
+toast: {use: Toast}
 level: {GameManager: {}}
 kinds: {use: LevelKinds}
 )";
