@@ -32,7 +32,7 @@ constexpr float kWalkToButtonSeconds = 0.1f;
 constexpr float kButtonGap = 0.5f;
 constexpr float kSlowMotion = 0.05f;
 
-void HideQuestPointer() { Window_QuestPointer::Instance()->node->SetActive(false); }
+void HideQuestPointer() { Window_QuestPointer::Instance()->Hide(); }
 
 void FlyKillAvatar(bool isFire, Vec2 from) {
     const Ref<GamePlayCanvasController> hud = GamePlayCanvasController::Instance();
