@@ -52,6 +52,7 @@ TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
     EXPECT_LE((*winFrame - *firstFrame) * playtest::Driver::kFrameTime, kLongestSeconds);
 }
 
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Walkthrough);
 INSTANTIATE_TEST_SUITE_P(Levels, Walkthrough, testing::ValuesIn(Runs()), [](const auto& info) {
     return fmt::format("{}_seed{}", info.param.script.stem().string(), info.param.seed);
 });
