@@ -32,7 +32,7 @@ constexpr float kWalkToButtonSeconds = 0.1f;
 constexpr float kButtonGap = 0.5f;
 constexpr float kSlowMotion = 0.05f;
 
-void HideQuestPointer() { Window_QuestPointer::Instance()->node->SetActive(false); }
+void HideQuestPointer() { Window_QuestPointer::Instance()->Hide(); }
 
 void FlyKillAvatar(bool isFire, Vec2 from) {
     const Ref<GamePlayCanvasController> hud = GamePlayCanvasController::Instance();
@@ -64,14 +64,19 @@ void AttackController::OnEnable() {
     if (knifeS3) knifeS3->SetActive(false);
     ListenWhileEnabled(this, EventID::ChangeBloodMode, &AttackController::ColourBloodPuff);
     ListenWhileEnabled(this, EventID::UpdateShopSkin, &AttackController::FitTrigger);
+    ListenWhileEnabled(this, EventID::RevivePlayer, &AttackController::ReleaseAfterRevive);
 }
 
 void AttackController::FitTrigger() {
     collTriggerEnemy->SetSize({Weapon::Selected().Reach(), kTriggerHeight});
 }
 
+bool AttackController::IsHeroDead() const {
+    return WithHero(IsFire(), [](const auto& hero) { return hero.isDead; });
+}
+
 bool AttackController::HeroMayAttack() const {
-    return WithHero(IsFire(), [](const auto& hero) { return hero.m_Grounded && !hero.isDead; });
+    return !IsHeroDead() && WithHero(IsFire(), [](const auto& hero) { return hero.m_Grounded; });
 }
 
 void AttackController::Examine(Collider& other) {
@@ -79,6 +84,7 @@ void AttackController::Examine(Collider& other) {
     const Ref<EnemyControl> enemy = other.node->GetAbove<EnemyControl>();
     if (!enemy || enemy->type != typeEnemyAttack) return;
     isAttacking = true;
+    foeCollider = &other;
     other.SetEnabled(false);
     enemy->StopMove();
     WithHero(IsFire(), [](auto& hero) { hero.StartAttack(); });
@@ -221,6 +227,31 @@ void AttackController::AfterAttackEnemyGold(bool isFire) {
         isAttacking = false;
         ReleaseHero(isFire);
     });
+}
+
+void AttackController::OnFrame() {
+    if (isAttacking && IsHeroDead()) Abandon();
+}
+
+// Left alone, the enemy would stay out of reach, or his death uncounted, and the hero frozen.
+void AttackController::Abandon() {
+    isAttacking = false;
+    isReleaseDue = true;
+    if (knifeS3) knifeS3->SetActive(false);
+    const Ref<EnemyControl> enemy = foeCollider ? foeCollider->node->GetAbove<EnemyControl>() : nullptr;
+    if (!enemy) return;
+    if (!enemy->hadDead()) {
+        foeCollider->SetEnabled(true);
+    } else if (!LevelProgressNotes::Instance()->IsLevelRescue()) {
+        SetKillFlag(IsFire());
+        GameManager::Instance()->CheckWin(0);
+    }
+}
+
+void AttackController::ReleaseAfterRevive() {
+    if (!isReleaseDue || IsHeroDead()) return;
+    isReleaseDue = false;
+    ReleaseHero(IsFire());
 }
 
 }  // namespace ember

@@ -31,6 +31,10 @@ public:
     Ref<Node> target;
     /// The last blood puff of a kill.
     Ref<Node> effectBlood;
+    /// What the running attack switched off.
+    Ref<Collider> foeCollider;
+    /// A hero who died during his attack gets his controls back when he returns.
+    bool isReleaseDue = false;
 
     static void Describe(Schema<AttackController>& schema);
 
@@ -43,10 +47,12 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override { FitTrigger(); }
+    void OnFrame() override;
     void OnTriggerEnter(Collider& other) override { Examine(other); }
     void OnTriggerStay(Collider& other) override { Examine(other); }
 
     bool IsFire() const { return typeEnemyAttack == TypeEnemy::Fire; }
+    bool IsHeroDead() const;
     bool HeroMayAttack() const;
     void FitTrigger();
     void Examine(Collider& other);
@@ -61,6 +67,9 @@ private:
     void FinishAttack();
     /// With the other colour still to be killed.
     void StartBombs();
+    /// The hero has died before his attack could end.
+    void Abandon();
+    void ReleaseAfterRevive();
 };
 
 }  // namespace ember

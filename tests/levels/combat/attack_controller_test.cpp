@@ -178,3 +178,33 @@ INSTANTIATE_TEST_SUITE_P(Kills, SlowMotionTest,
 
 }  // namespace
 }  // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(AttackTest, AHeroWhoDiesBeforeHisBlowLeavesTheEnemyToBeAttackedAgain) {
+    StandFireHeroAt(-1);
+    FireController::Instance()->isDead = true;
+    driver.Step();
+    EXPECT_FALSE(Attack("fire")->isAttacking);
+    EXPECT_TRUE(BodyOf("red")->Get<BoxCollider>()->IsEnabled());
+    EXPECT_FALSE(Enemy("red")->hadDead());
+
+    FireController::Instance()->isDead = false;
+    PostEvent(nullptr, EventID::RevivePlayer);
+    driver.Step(2);
+    EXPECT_TRUE(Attack("fire")->isAttacking);
+}
+
+TEST_F(AttackTest, AKillStandsWhenTheHeroDiesAfterHisBlow) {
+    StandFireHeroAt(-1);
+    driver.Step(3);
+    Attack("fire")->OnAttack();
+    FireController::Instance()->isDead = true;
+    driver.Step();
+    EXPECT_FALSE(Attack("fire")->isAttacking);
+    EXPECT_TRUE(GameManager::Instance()->redWin);
+}
+
+}  // namespace
+}  // namespace ember
