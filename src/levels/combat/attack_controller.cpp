@@ -60,6 +60,8 @@ void AttackController::Describe(Schema<AttackController>& schema) {
         .Operation("OnAttack", &AttackController::OnAttack);
 }
 
+void AttackController::OnCreate() { playerAnim->evetAttack.Add({this, &AttackController::OnAttack}); }
+
 void AttackController::OnEnable() {
     if (knifeS3) knifeS3->SetActive(false);
     ListenWhileEnabled(this, EventID::ChangeBloodMode, &AttackController::ColourBloodPuff);
@@ -143,7 +145,9 @@ void AttackController::OnAttack() {
 }
 
 void AttackController::KillEnemy() {
-    target->GetAbove<EnemyControl>()->Die();
+    const Ref<EnemyControl> enemy = target->GetAbove<EnemyControl>();
+    if (enemy->hadDead()) return;
+    enemy->Die();
     const Vec2 at = target->Position();
     const Ref<PoolingManager> pool = PoolingManager::Instance();
     effectBlood = pool->GetVFX(NameItemPool::PhutMau, at + Vec2{0, 0.5f});

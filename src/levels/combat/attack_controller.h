@@ -45,6 +45,8 @@ public:
     void AfterAttackEnemyGold(bool isFire);
 
 private:
+    /// The hero's animation driver announces the blow.
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { FitTrigger(); }
     void OnFrame() override;
