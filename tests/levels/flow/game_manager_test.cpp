@@ -1,5 +1,6 @@
 #include "levels/flow/game_manager.h"
 
+#include "engine/graphics/sprite.h"
 #include "engine/kits/follow_camera.h"
 #include "frame/events.h"
 #include "frame/profile/game_config.h"
@@ -7,6 +8,7 @@
 #include "levels/camera/camera_controller.h"
 #include "levels/flow/level_flow_test.h"
 #include "platform/online/analytics.h"
+#include "services/api.h"
 
 namespace ember {
 namespace {
@@ -71,6 +73,21 @@ TEST_F(GameManagerTest, ChainedLevelsGoOnToTheNextWithTheirCoinsUpToTheRemoteLim
     }
 }
 
+TEST_F(GameManagerTest, FromTheRemoteLevelOnEveryWinWaitsForAnInterstitial) {
+    for (const auto& [level, waits] : std::vector<std::pair<int, bool>>{{2, false}, {3, true}}) {
+        SCOPED_TRACE(level);
+        driver.SetRemote(
+            "apiInfor_android",
+            fmt::format(R"({{"BundleId": "{}", "IsUseInterstitial": true, "InterstitialInterval": 0}})",
+                        API::kAppId));
+        Play(fmt::format("remote game_remote {{\"LevelShowInter\": 3}} \n ads leave \n level {}", level));
+        Kill(true, true);
+        Play("wait 6");
+        EXPECT_EQ(Scenes::ActiveName(), waits ? fmt::format("Level_{}", level) : "Home");
+        Play("ads close \n until scene Home \n quit");
+    }
+}
+
 // Skipping a level for coins starts the delay without a victory show: it must act once, and hand the home
 // screen this level's coins rather than those of the last win.
 TEST_F(GameManagerTest, ASkippedLevelActsOnceAndHandsOverItsOwnCoins) {
@@ -103,6 +120,7 @@ TEST_F(GameManagerTest, ASwapFollowsTheOtherHeroEndsSlowMotionAndKeepsAFreeze) {
     Manager()->Swap();
     EXPECT_FALSE(Manager()->fire);
     EXPECT_EQ(camera->targets, std::vector{HeroObject(false)});
+    EXPECT_EQ(Named<Sprite>("testPad")->color, Color::Hex(0x35b6ff));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::PhysicsStep(), 0.02f);
 
