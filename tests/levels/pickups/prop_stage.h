@@ -9,8 +9,8 @@
 
 namespace ember {
 
-/// A floor with both heroes at its left end, the service hub and the level's managers, for trying pickups and props. The
-/// heroes are put where a test wants them, and the test works the stick itself.
+/// A floor with both heroes at its left end, the service hub and the level's managers, for trying pickups and
+/// props. The heroes are put where a test wants them, and the test works the stick itself.
 class PropStage : public GameTest {
 protected:
     /// On the level of that number, whose kind the level list tells.
