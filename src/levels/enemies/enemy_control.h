@@ -13,6 +13,8 @@ public:
     TypeEnemy type = TypeEnemy::Fire;
     /// In a rescue level: the cage button that the killer walks to.
     Ref<Node> nutbam;
+    /// The mark over the enemy that the quest pointer stands for while he is on the screen.
+    Ref<Node> targetObj;
 
     static void Describe(Schema<EnemyControl>& schema);
 

@@ -2,7 +2,7 @@
 
 namespace ember {
 
-void GameManager::Describe(Schema<GameManager>&) {}
+void GameManager::Describe(Schema<GameManager>& schema) { schema.Operation("Swap", &GameManager::Swap); }
 void GameManager::Swap() {}
 void GameManager::CheckWin(int) {}
 void GameManager::Die() {}
