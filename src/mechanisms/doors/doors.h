@@ -15,6 +15,18 @@ private:
     int touching = 0;
 };
 
+/// The fire hero's exit door.
+class OpenDoor final : public SceneSingleton<OpenDoor> {
+public:
+    static inline constinit ClassWide<bool> openFire;
+};
+
+/// The ice hero's exit door.
+class openDoorIce final : public SceneSingleton<openDoorIce> {
+public:
+    static inline constinit ClassWide<bool> openIce;
+};
+
 void RegisterDoors(Registry& registry);
 
 }  // namespace ember
