@@ -135,7 +135,8 @@ private:
     Routine RandomIdle();
     /// Dust from the pool at his feet.
     void Puff(NameItemPool key) const;
-    void Play(const std::string& name, bool loop, float speed, bool withMagnet, Callback<> then = {});
+    void Play(const std::string& name, bool loop, float speed, bool withMagnet,
+              std::function<void()> then = {});
 
     /// What every death does; false when he is dead already.
     bool GoDown();

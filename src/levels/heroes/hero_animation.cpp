@@ -117,7 +117,7 @@ Routine Hero::RandomIdle() {
     randing = false;
     if (isWin && !idle) co_return;
     idle2 = true;
-    Play(CharacterState::Idle2, false, 1, true, {&host, [this] { idle2 = false; }});
+    Play(CharacterState::Idle2, false, 1, true, [this] { idle2 = false; });
 }
 
 }  // namespace ember

@@ -41,9 +41,11 @@ void Hero::Describe(Schema<Hero>& schema) {
 }
 
 void Hero::Create() {
+    m_Body2D = host.node->Get<Body>();
+    // Made bare for a scene that has no such hero: there is nothing to move or show.
+    if (!m_Body2D) return host.SetEnabled(false);
     targetBoxDetech = host.node->Get<TargetBoxDetech>();
     col = host.node->Get<Collider>();
-    m_Body2D = host.node->Get<Body>();
     playerAnimationControl = host.node->Get<PlayerAnimationController>();
     meshRenderer = host.node->GetBelow<Skeleton>();
     Magnet->SetActive(false);
@@ -58,16 +60,15 @@ void Hero::FirstFrame() {
 
 void Hero::StartPlayer() {
     PlaySound("DrainUp");
-    Play(CharacterState::Wins2, false, 1, false, {&host, [this] {
-                                                      SetSortingOrder(false);
-                                                      startPlayer = true;
-                                                      CheckMagnet();
-                                                      forceJump = canJump = canMove = true;
-                                                      if (IsSteered()) arrow->SetActive(true);
-                                                      const Vec2 start = Position();
-                                                      LevelManager::Instance()->SetPosStartPoint(
-                                                          kind.isRed, start.x, start.y);
-                                                  }});
+    Play(CharacterState::Wins2, false, 1, false, [this] {
+        SetSortingOrder(false);
+        startPlayer = true;
+        CheckMagnet();
+        forceJump = canJump = canMove = true;
+        if (IsSteered()) arrow->SetActive(true);
+        const Vec2 start = Position();
+        LevelManager::Instance()->SetPosStartPoint(kind.isRed, start.x, start.y);
+    });
 }
 
 void Hero::ReadInput() {
@@ -219,7 +220,8 @@ bool Hero::IsSteered() const { return GameManager::Instance()->fire == kind.isRe
 
 Vec2 Hero::Position() const { return host.node->Position(); }
 
-void Hero::Play(const std::string& name, bool loop, float speed, bool withMagnet, Callback<> then) {
+void Hero::Play(const std::string& name, bool loop, float speed, bool withMagnet,
+                std::function<void()> then) {
     playerAnimationControl->SetAnimation(name, loop, speed, withMagnet, std::move(then));
 }
 

@@ -44,7 +44,7 @@ void Hero::SetWinAnimation(int index, int danceAnimIndex) {
     if (index < 0 || index > 2 || dance < 0 || dance >= static_cast<int>(CharacterState::Dances.size()))
         return;
     Play(CharacterState::Dances[dance], true, 1, false,
-         {&host, [this] { host.Delay("NhayCong", kSecondsToHop, [this] { NhayCong(); }); }});
+         [this] { host.Delay("NhayCong", kSecondsToHop, [this] { NhayCong(); }); });
 }
 
 void Hero::NhayCong() {
@@ -59,13 +59,12 @@ void Hero::KillDoneRescue(Vec2 nutpos) {
     m_Body2D->velocity = {};
     const float x = Position().x;
     if ((m_FacingRight && nutpos.x < x) || (!m_FacingRight && nutpos.x > x)) Flip();
-    Play(CharacterState::Bamnut, false, 1, false, {&host, [this] {
-                                                       PlaySound("CagePress");
-                                                       if (const Ref<Cage> cage = World::Find<Cage>())
-                                                           cage->PressOpen();
-                                                       attacking = false;
-                                                       canJump = canMove = forceJump = moveByControl = true;
-                                                   }});
+    Play(CharacterState::Bamnut, false, 1, false, [this] {
+        PlaySound("CagePress");
+        if (const Ref<Cage> cage = World::Find<Cage>()) cage->PressOpen();
+        attacking = false;
+        canJump = canMove = forceJump = moveByControl = true;
+    });
 }
 
 void Hero::WaitToMoveIntoTheDoor(float time) { host.Start("WaitToMoveIntoTheDoor", RiseIntoTheDoor(time)); }

@@ -54,7 +54,7 @@ void PlayerAnimationController::OnFrame() {
 }
 
 void PlayerAnimationController::SetAnimation(std::string name, bool loop, float time, bool forMagnetActive,
-                                             Callback<> _callBack) {
+                                             std::function<void()> _callBack) {
     if (PuffsSmoke(name)) SpawSmokeRun();
     if (name == currentAnimationState) return;
     const std::string composed =
@@ -72,7 +72,8 @@ void PlayerAnimationController::SetAnimationWithLoop(std::string name, bool loop
 }
 
 void PlayerAnimationController::SetAnimationAttackLoop(std::string name, bool, float time,
-                                                       bool forMagnetActive, Callback<> _callBack) {
+                                                       bool forMagnetActive,
+                                                       std::function<void()> _callBack) {
     const std::string composed =
         LoadNameAnim(forMagnetActive && IsMagnetRunning() ? name + kMagnetSuffix : name);
     Play(Playable(composed, name), composed, false, time, std::move(_callBack));
@@ -119,10 +120,10 @@ std::string PlayerAnimationController::Playable(const std::string& composed, con
 }
 
 void PlayerAnimationController::Play(const std::string& playable, const std::string& composed, bool loop,
-                                     float time, Callback<> callBack) {
+                                     float time, std::function<void()> callBack) {
     PlayOptions options{.loop = loop, .speed = time};
     if (callBack) {
-        options.onComplete = {this, [this, callBack] {
+        options.onComplete = {this, [this, callBack = std::move(callBack)] {
                                   callBack();
                                   currentAnimationState.clear();
                               }};

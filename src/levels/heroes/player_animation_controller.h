@@ -26,12 +26,12 @@ public:
     /// `time` is the speed. `_callBack` is called at the end of each pass, until another animation takes
     /// over.
     void SetAnimation(std::string name, bool loop, float time, bool forMagnetActive,
-                      Callback<> _callBack = {});
+                      std::function<void()> _callBack = {});
     /// For the jumps: sets the speed of all that the skeleton plays from now on.
     void SetAnimationWithLoop(std::string name, bool loop, float time);
     /// Plays once, from the start, even the animation that is playing.
     void SetAnimationAttackLoop(std::string name, bool loop, float time, bool forMagnetActive,
-                                Callback<> _callBack = {});
+                                std::function<void()> _callBack = {});
     /// A run drawn at random from the three.
     void SetAnimationRun(float timeScaleRunAnim);
     void PushFromWall();
@@ -53,7 +53,7 @@ private:
     /// The full name, or the bare one where the rig lacks it.
     std::string Playable(const std::string& composed, const std::string& name) const;
     void Play(const std::string& playable, const std::string& composed, bool loop, float time,
-              Callback<> callBack);
+              std::function<void()> callBack);
     void HandleAnimationStateEvent(const std::string& event);
 
     Ref<Skeleton> playerSkeleton;
