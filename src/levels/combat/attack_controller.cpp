@@ -127,6 +127,8 @@ void AttackController::SlowOnSecondKill() {
 }
 
 void AttackController::OnAttack() {
+    // An attack animation played for any other reason kills nothing.
+    if (!isAttacking) return;
     if (Weapon::Selected().IsThrownKnife()) {
         if (mTypeAttack == TypeAttack::AttackGold) return;
         if (knifeS3) knifeS3->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/particle_emitter.h"
 #include "engine/physics/shapes.h"
+#include "engine/skeleton/skeleton.h"
 #include "frame/events.h"
 #include "frame/profile/game_config.h"
 #include "support/foe_scene.h"
@@ -10,6 +11,8 @@ namespace ember {
 namespace {
 
 struct AttackTest : FoeSceneTest {
+    explicit AttackTest(std::string_view levelType = "Coin") : FoeSceneTest(0, levelType) {}
+
     /// Puts the fire hero on the ground at `x` and lets the physics see him there.
     void StandFireHeroAt(float x, float y = 0) {
         Named("fire")->SetPosition({x, y});
@@ -111,6 +114,67 @@ TEST_F(AttackTest, TheBlowKillsWithBloodAGhostAndAFlyingHeadAndTheEndBooksTheKil
     driver.Wait(1.5);
     EXPECT_TRUE(ActiveCopies("Ghost").empty());
 }
+
+}  // namespace
+}  // namespace ember
+
+namespace ember {
+namespace {
+
+struct RescueAttackTest : AttackTest {
+    RescueAttackTest() : AttackTest("Rescue") {}
+};
+
+TEST_F(RescueAttackTest, TheKillerWalksToTheButtonBeforeTheKillCounts) {
+    StandFireHeroAt(-1);
+    driver.Step(3);
+    const Ref<AttackController> attack = Attack("fire");
+    attack->OnAttack();
+    attack->AfterAttack(true);
+    EXPECT_FALSE(GameManager::Instance()->redWin);
+    driver.Wait(0.15);
+    EXPECT_THAT(Named("fire")->Position(), IsAt(-0.8f, 0));
+    EXPECT_TRUE(GameManager::Instance()->redWin);
+    EXPECT_EQ(Enemy("red")->nutbam->Playing(), "red_press");
+}
+
+struct SecondKill {
+    bool fireSteered;
+    const char* first;
+    bool slows;
+};
+
+void PrintTo(const SecondKill& kill, std::ostream* out) { *out << kill.first << " first"; }
+
+struct SlowMotionTest : AttackTest, testing::WithParamInterface<SecondKill> {};
+
+TEST_P(SlowMotionTest, OnlyTheSecondKillOfTheSteeredHeroSlowsTime) {
+    GameManager::Instance()->fire = GetParam().fireSteered;
+    const bool fireFirst = GetParam().first == std::string_view("fire");
+    const auto strike = [&](bool fire) {
+        const char* hero = fire ? "fire" : "ice";
+        Named(hero)->SetPosition({fire ? -1.0f : 9.0f, 0});
+        WithHero(fire, [](auto& each) { each.m_Grounded = true; });
+        driver.Step(3);
+        EXPECT_TRUE(Attack(hero)->isAttacking);
+        float slowest = 1;
+        for (int frame = 0; frame < 18; ++frame) {
+            driver.Step();
+            slowest = std::min(slowest, Time::Scale());
+        }
+        return slowest;
+    };
+    EXPECT_FLOAT_EQ(strike(fireFirst), 1) << "never at the first kill";
+    Attack(fireFirst ? "fire" : "ice")->AfterAttack(fireFirst);
+    EXPECT_FLOAT_EQ(strike(!fireFirst), GetParam().slows ? 0.05f : 1);
+    Attack(fireFirst ? "ice" : "fire")->AfterAttack(!fireFirst);
+    EXPECT_FLOAT_EQ(Time::Scale(), 1);
+    EXPECT_FLOAT_EQ(Time::PhysicsStep(), 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, SlowMotionTest,
+                         testing::Values(SecondKill{true, "ice", true}, SecondKill{false, "fire", true},
+                                         SecondKill{true, "fire", false}, SecondKill{false, "ice", false}));
 
 }  // namespace
 }  // namespace ember

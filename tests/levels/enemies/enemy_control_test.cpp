@@ -14,7 +14,8 @@ using testing::AnyOf;
 using testing::StartsWith;
 
 struct EnemyTest : FoeSceneTest {
-    explicit EnemyTest(int enemyNormal = 0) : FoeSceneTest(enemyNormal) {}
+    explicit EnemyTest(int enemyNormal = 0, std::string_view levelType = "Coin")
+        : FoeSceneTest(enemyNormal, levelType) {}
 
     static std::string BodyPlays(std::string_view enemy) { return BodyOf(enemy)->Get<Skeleton>()->Playing(); }
     static std::string PropPlays(std::string_view enemy) {
@@ -61,6 +62,33 @@ TEST_P(EnemyTaskTest, BothEnemiesShareTheTaskOfTheLevelAndRepeatItsMishap) {
 INSTANTIATE_TEST_SUITE_P(Tasks, EnemyTaskTest,
                          testing::Values(Task{0, "fuel2", "fuel1", "fuel_die"},
                                          Task{1, "toilet2", "toilet1", "toilet_die"}));
+
+struct Kind {
+    std::string levelType, first;
+    bool hasButton;
+    Masking masking;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) { *out << kind.levelType; }
+
+struct EnemyKindTest : EnemyTest, testing::WithParamInterface<Kind> {
+    EnemyKindTest() : EnemyTest(0, GetParam().levelType) {}
+};
+
+TEST_P(EnemyKindTest, TheLevelsKindSetsTheEnemiesToWorkOrToGuardTheCage) {
+    driver.Step();
+    for (const char* enemy : {"red", "blue"}) {
+        EXPECT_EQ(BodyPlays(enemy), GetParam().first);
+        EXPECT_EQ(Enemy(enemy)->nutbam->node->IsActive(), GetParam().hasButton);
+        EXPECT_EQ(Enemy(enemy)->playerSkeleton->masking, GetParam().masking);
+    }
+    EXPECT_EQ(Enemy("blue")->nutbam->Playing(), GetParam().hasButton ? "blue_idle" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EnemyKindTest,
+                         testing::Values(Kind{"Coin", "fuel2", false, Masking::None},
+                                         Kind{"Rescue", "idle", true, Masking::None},
+                                         Kind{"DarkNight", "electric2", false, Masking::InsideMasks}));
 
 TEST_F(EnemyTest, TheManagerFindsTheEnemiesThatTheLevelLeavesUnset) {
     EXPECT_EQ(EnemyManager::Instance()->enemyRed, Enemy("red"));
