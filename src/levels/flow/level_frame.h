@@ -131,10 +131,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    /// That of the current level, from the remote order or else the authored list; null past the end.
     const LevelProgress* CurrentRecord() const;
-    /// Null past the end of the remote order.
-    const LevelProgress* RemoteRecord(int index) const;
+    /// That of the level at that place of the remote order, or else of the authored list; null past both.
+    const LevelProgress* Record(int index) const;
     bool Is(LevelType type) const;
     void ShowMarkers(int doneBelow);
     void SetLine(float width, float height);

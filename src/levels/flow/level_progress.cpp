@@ -62,9 +62,9 @@ void LevelProgressNotes::Describe(Schema<LevelProgressNotes>& schema) {
         .Operation("SetLineValue", &LevelProgressNotes::SetLineValue);
 }
 
-// Built once a run, from the level order of that moment.
+// Built once a run, from the level order of that moment, by the first copy that has the authored list.
 void LevelProgressNotes::OnCreate() {
-    if (!std::exchange(*isGotData, true)) {
+    if (!data.levels.empty() && !std::exchange(*isGotData, true)) {
         remoteData->clear();
         for (const int entry : API::Instance()->levelConfig.ListLevel) {
             if (entry >= 1 && entry <= std::ssize(data.levels)) remoteData->push_back(data.levels[entry - 1]);
@@ -75,14 +75,16 @@ void LevelProgressNotes::OnCreate() {
     CheckInstance();
 }
 
-const LevelProgress* LevelProgressNotes::RemoteRecord(int index) const {
-    return index >= 0 && index < std::ssize(*remoteData) ? &(*remoteData)[index] : nullptr;
+// Past the end of the remote order the scene loader plays the level of that number, so its authored record
+// stands in.
+const LevelProgress* LevelProgressNotes::Record(int index) const {
+    if (index < 0) return nullptr;
+    if (index < std::ssize(*remoteData)) return &(*remoteData)[index];
+    return index < std::ssize(data.levels) ? &data.levels[index] : nullptr;
 }
 
 const LevelProgress* LevelProgressNotes::CurrentRecord() const {
-    const int index = GameConfig::CurrentLevel - 1;
-    if (!remoteData->empty()) return RemoteRecord(index);
-    return index < std::ssize(data.levels) ? &data.levels[index] : nullptr;
+    return Record(GameConfig::CurrentLevel - 1);
 }
 
 std::optional<LevelType> LevelProgressNotes::GetLevelMode() const {
@@ -118,7 +120,7 @@ void LevelProgressNotes::OnStart() {
 void LevelProgressNotes::ShowMarkers(int doneBelow) {
     for (int i = 0; i < std::ssize(levelNotes); ++i) {
         const Ref<LevelNote>& marker = levelNotes[i];
-        const LevelProgress* record = RemoteRecord(startStep + i);
+        const LevelProgress* record = Record(startStep + i);
         if (!marker) continue;
         if (record)
             marker->UpdateImage(record->levelType, i < doneBelow ? LevelNote::Done : LevelNote::Ahead);
@@ -142,7 +144,7 @@ Routine LevelProgressNotes::LineRoutine(int endValue) {
     if (addedLVStep < 0 || addedLVStep >= std::ssize(levelNotes) || !levelNotes[addedLVStep]) co_return;
     const Ref<LevelNote> marker = levelNotes[addedLVStep];
     Tween::Scale(marker->node, 1.2f, 0.25f).Looped(2, Loop::Yoyo);
-    if (const LevelProgress* record = RemoteRecord(startStep + addedLVStep))
+    if (const LevelProgress* record = Record(startStep + addedLVStep))
         marker->UpdateImage(record->levelType, LevelNote::Current);
 }
 

@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 class LevelFrameTest : public LevelFlowTest {
 protected:
-    /// The look of each marker: the palette of the one child that shows, or "none".
+    /// The look of each marker: the picture of the one child that shows, or "none".
     static std::vector<std::string> Markers() {
         std::vector<std::string> looks;
         for (const Ref<LevelNote>& marker : LevelProgressNotes::Instance()->levelNotes) {
@@ -21,7 +21,7 @@ protected:
             for (const Ref<Node>& child : marker->node->Children()) {
                 if (!child->IsActive()) continue;
                 const std::string name = child->Get<Sprite>()->image.Name();
-                look = name.substr(name.find(':') + 1);
+                look = name.substr(name.find('/') + 1);
             }
             looks.push_back(look);
         }
@@ -40,12 +40,13 @@ TEST_F(LevelFrameTest, TheBarFillsUpToThisLevelAndMarksIt) {
         float to;
         std::vector<std::string> markers;
     };
-    const std::string g = "green", y = "gold", a = "grey";
+    const std::string g = "plain:green", y = "plain:gold", a = "plain:grey", run = "run:grey",
+                      dark = "dark:grey";
     const std::vector<Case> cases{
         // Level 10 is a bonus level, whose marker stays empty.
-        {1, -45, -1, {y, a, a, a, a, a, a, a, a, "none"}},
-        {3, 45, 89, {g, g, y, a, a, a, a, a, a, "none"}},
-        {10, 405, 449, {g, g, g, g, g, g, g, g, g, "none"}},
+        {1, -45, -1, {y, a, a, a, "rescue:grey", run, a, dark, a, "none"}},
+        {3, 45, 89, {g, g, y, a, "rescue:grey", run, a, dark, a, "none"}},
+        {10, 405, 449, {g, g, g, g, "rescue:green", "run:green", g, "dark:green", g, "none"}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.level);
@@ -63,9 +64,11 @@ TEST_F(LevelFrameTest, TheBarAndTheQueriesNeverReadPastTheLevelList) {
             level 3
             wait 3.2)");
     EXPECT_TRUE(LevelProgressNotes::Instance()->IsLevelRescue());
-    const std::string g = "green", y = "gold", a = "grey", none = "none";
-    EXPECT_EQ(Markers(), (std::vector{g, g, y, a, a, none, none, none, none, none}));
-    GameConfig::CurrentLevel = 6;
+    // Past the remote order come the authored kinds of the levels that the scene loader then plays.
+    const std::string g = "plain:green", a = "plain:grey";
+    EXPECT_EQ(Markers(),
+              (std::vector<std::string>{g, g, "rescue:gold", a, a, "run:grey", a, "dark:grey", a, "none"}));
+    GameConfig::CurrentLevel = 150;
     EXPECT_FALSE(LevelProgressNotes::Instance()->GetLevelMode().has_value());
     EXPECT_FALSE(LevelProgressNotes::Instance()->IsLevelDarkLight());
 }
