@@ -8,7 +8,7 @@
 #include "frame/profile/game_config.h"
 #include "levels/flow/game_manager.h"
 #include "levels/flow/level_frame.h"
-#include "mechanisms/doors/doors.h"
+#include "mechanisms/doors/exit_door.h"
 
 namespace ember {
 namespace {
