@@ -7,6 +7,7 @@
 #include "levels/camera/camera_controller.h"
 #include "levels/flow/level_flow_test.h"
 #include "platform/online/analytics.h"
+#include "services/api.h"
 
 namespace ember {
 namespace {
@@ -68,6 +69,21 @@ TEST_F(GameManagerTest, ChainedLevelsGoOnToTheNextWithTheirCoinsUpToTheRemoteLim
         EXPECT_EQ(GameConfig::CurrentLevel.Get(), each.next == "Home" ? each.level : each.level + 1);
         EXPECT_EQ(*MainMenuManager::isWin, each.next == "Home");
         Play("quit");
+    }
+}
+
+TEST_F(GameManagerTest, FromTheRemoteLevelOnEveryWinWaitsForAnInterstitial) {
+    for (const auto& [level, waits] : std::vector<std::pair<int, bool>>{{2, false}, {3, true}}) {
+        SCOPED_TRACE(level);
+        driver.SetRemote(
+            "apiInfor_android",
+            fmt::format(R"({{"BundleId": "{}", "IsUseInterstitial": true, "InterstitialInterval": 0}})",
+                        API::kAppId));
+        Play(fmt::format("remote game_remote {{\"LevelShowInter\": 3}} \n ads leave \n level {}", level));
+        Kill(true, true);
+        Play("wait 6");
+        EXPECT_EQ(Scenes::ActiveName(), waits ? fmt::format("Level_{}", level) : "Home");
+        Play("ads close \n until scene Home \n quit");
     }
 }
 
