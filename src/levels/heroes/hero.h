@@ -133,6 +133,12 @@ private:
     void StopIdleVariety();
     void RandomAnim();
     Routine RandomIdle();
+    // A stand-in for a hero may come without a figure, a marker or a magnet.
+    static void Show(const Ref<Node>& part, bool shown);
+    /// His collider and his figure.
+    void SetPresent(bool present);
+    /// Keeps the sorting layer when none is given.
+    void Sort(std::optional<std::string_view> layer, int order);
     /// Dust from the pool at his feet.
     void Puff(NameItemPool key) const;
     void Play(const std::string& name, bool loop, float speed, bool withMagnet,

@@ -30,18 +30,18 @@ void Hero::AnimateBeforeBox(float vx) {
     if (isJumping || onAir) return;
     if (std::abs(vx) < kStillSpeed) {
         if (isJumpDown || isDoor || idle2) return;
-        handObject->SetActive(false);
+        Show(handObject, false);
         Play(CharacterState::Idle, true, 1, true);
         RandomAnim();
         idle = true;
     } else if (canMove) {
-        handObject->SetActive(true);
+        Show(handObject, true);
         PlayPush();
     }
 }
 
 void Hero::AnimateInTheOpen(float vx) {
-    handObject->SetActive(false);
+    Show(handObject, false);
     if (isJumping || onAir) return;
     const bool isStanding = kind.standsOnlyWhenStill ? vx == 0 : std::abs(vx) < kStillSpeed;
     if (isStanding) {
@@ -85,7 +85,7 @@ void Hero::Land() {
     }
     if (!std::exchange(onAir, false)) return;
     ForgetIdle();
-    handObject->SetActive(false);
+    Show(handObject, false);
     if (isJumpDown) return;
     isJumpDown = true;
     SetTimeJumpDown(true);

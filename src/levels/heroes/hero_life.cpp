@@ -46,8 +46,7 @@ bool Hero::GoDown() {
     isDead = true;
     canJump = canMove = false;
     host.Stop("waitRun");
-    col->SetEnabled(false);
-    meshRenderer->SetEnabled(false);
+    SetPresent(false);
     m_Body2D->Halt();
     m_Body2D->type = BodyType::Static;
     ShowVFXDead();
@@ -144,8 +143,7 @@ void Hero::Revive() {
     host.node->SetPosition(HasCheckPoint() ? level->GetCheckPointPos(kind.isRed)
                                            : level->GetStartPointPos(kind.isRed));
     ShowReviveVFX();
-    col->SetEnabled(true);
-    meshRenderer->SetEnabled(true);
+    SetPresent(true);
     m_Body2D->type = BodyType::Dynamic;
     m_Body2D->Halt();
     host.Start("waitRun", WaitToRun());

@@ -48,14 +48,13 @@ void Hero::Create() {
     col = host.node->Get<Collider>();
     playerAnimationControl = host.node->Get<PlayerAnimationController>();
     meshRenderer = host.node->GetBelow<Skeleton>();
-    Magnet->SetActive(false);
+    Show(Magnet, false);
 }
 
 void Hero::FirstFrame() {
-    isDead = hasKey = attacking = false;
     runSpeed = normalSpeed;
     Play(CharacterState::animFake, true, 1, false);
-    arrow->SetActive(false);
+    Show(arrow, false);
 }
 
 void Hero::StartPlayer() {
@@ -65,7 +64,7 @@ void Hero::StartPlayer() {
         startPlayer = true;
         CheckMagnet();
         forceJump = canJump = canMove = true;
-        if (IsSteered()) arrow->SetActive(true);
+        Show(arrow, IsSteered());
         const Vec2 start = Position();
         LevelManager::Instance()->SetPosStartPoint(kind.isRed, start.x, start.y);
     });
@@ -105,7 +104,8 @@ void Hero::Jump() {
         Puff(NameItemPool::Jump);
     }
     StopRiding();
-    playerAnimationControl->SetAnimationWithLoop(CharacterState::JumpUp, false, 1);
+    if (playerAnimationControl)
+        playerAnimationControl->SetAnimationWithLoop(CharacterState::JumpUp, false, 1);
     ForgetIdle();
     StopIdleVariety();
     isJumpDown = false;
@@ -125,6 +125,7 @@ void Hero::CheckJumpDown() {
 }
 
 void Hero::SetTimeJumpDown(bool offAir) {
+    if (!playerAnimationControl) return;
     timeJumpDown =
         offAir ? playerAnimationControl->offAirAnimDuration : playerAnimationControl->jumpDownAnimDuration;
 }
@@ -201,20 +202,35 @@ void Hero::SetWithChangePlayer() { m_Body2D->velocity.x = 0; }
 
 void Hero::CheckMagnet() { SetMagnet(*GamePlayCanvasController::useMagnet > 0 && startPlayer); }
 
-void Hero::SetMagnet(bool active) { Magnet->SetActive(active); }
+void Hero::SetMagnet(bool active) { Show(Magnet, active); }
 
 void Hero::SetSortingOrder(bool toLower) {
     checkToLower = toLower;
-    if (toLower) meshRenderer->SetSorting("Door", -5);
-    else meshRenderer->SetSorting("Ground", IsSteered() ? 1004 : 1003);
+    if (toLower) Sort("Door", -5);
+    else Sort("Ground", IsSteered() ? 1004 : 1003);
 }
 
 void Hero::SwapChangeOrder() {
-    if (checkToLower) meshRenderer->SetSorting("Door", -5);
-    else meshRenderer->order = IsSteered() ? 1004 : 1003;
+    if (checkToLower) Sort("Door", -5);
+    else Sort({}, IsSteered() ? 1004 : 1003);
 }
 
 std::string Hero::GetCharacterSaterRun() const { return Weapon::Selected().Run(GameConfig::SelectedSkin); }
+
+void Hero::Show(const Ref<Node>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+void Hero::SetPresent(bool present) {
+    if (col) col->SetEnabled(present);
+    if (meshRenderer) meshRenderer->SetEnabled(present);
+}
+
+void Hero::Sort(std::optional<std::string_view> layer, int order) {
+    if (!meshRenderer) return;
+    if (layer) meshRenderer->sortingLayer = SortingLayer::Named(*layer);
+    meshRenderer->order = order;
+}
 
 bool Hero::IsSteered() const { return GameManager::Instance()->fire == kind.isRed; }
 
@@ -222,7 +238,8 @@ Vec2 Hero::Position() const { return host.node->Position(); }
 
 void Hero::Play(const std::string& name, bool loop, float speed, bool withMagnet,
                 std::function<void()> then) {
-    playerAnimationControl->SetAnimation(name, loop, speed, withMagnet, std::move(then));
+    if (playerAnimationControl)
+        playerAnimationControl->SetAnimation(name, loop, speed, withMagnet, std::move(then));
 }
 
 }  // namespace ember

@@ -30,12 +30,12 @@ void Hero::OpenDoorrr() {
     isWin = true;
     canJump = canMove = false;
     m_Body2D->velocity = {};
-    arrow->SetActive(false);
+    Show(arrow, false);
     Play(CharacterState::Idle, true, 1, true);
 }
 
 void Hero::SetWinAnimation(int index, int danceAnimIndex) {
-    meshRenderer->order = kVictoryOrder;
+    Sort({}, kVictoryOrder);
     attacking = false;
     ForgetIdle();
     StopIdleVariety();
@@ -78,7 +78,7 @@ Routine Hero::RiseIntoTheDoor(float time) {
     Tween::Scale(self, self->LocalScale() * kShrink, kSecondsIntoTheDoor);
     Tween::MoveY(self, self->Position().y + kRise, kSecondsIntoTheDoor)
         .OnComplete({&host, [this, self] {
-                         meshRenderer->SetEnabled(false);
+                         if (meshRenderer) meshRenderer->SetEnabled(false);
                          Tween::StopAll(self);
                      }});
 }

@@ -42,7 +42,8 @@ void PlayerAnimationController::OnStart() {
     // Once only: a driver that has been disabled no longer follows the shop.
     RegisterListener(this, EventID::UpdateShopSkin, &PlayerAnimationController::SetSkinPlayer);
     SetSkinPlayer();
-    playerSkeleton->onEvent.Add({this, &PlayerAnimationController::HandleAnimationStateEvent});
+    if (playerSkeleton)
+        playerSkeleton->onEvent.Add({this, &PlayerAnimationController::HandleAnimationStateEvent});
 }
 
 void PlayerAnimationController::OnDisable() {
@@ -64,6 +65,7 @@ void PlayerAnimationController::SetAnimation(std::string name, bool loop, float 
 }
 
 void PlayerAnimationController::SetAnimationWithLoop(std::string name, bool loop, float time) {
+    if (!playerSkeleton) return;
     const std::string composed = LoadNameAnim(name);
     const bool withMagnet = IsMagnetRunning() && name != CharacterState::Push;
     playerSkeleton->Play(withMagnet ? composed + kMagnetSuffix : composed, {.loop = loop});
@@ -81,7 +83,7 @@ void PlayerAnimationController::SetAnimationAttackLoop(std::string name, bool, f
 
 void PlayerAnimationController::SetAnimationRun(float timeScaleRunAnim) {
     SpawSmokeRun();
-    if (nameAnimRun == currentAnimationState) return;
+    if (!playerSkeleton || nameAnimRun == currentAnimationState) return;
     const std::string drawn = DecorRandom().Pick(CharacterState::Runs);
     nameAnimRun = LoadNameAnim(IsMagnetRunning() ? drawn + kMagnetSuffix : drawn);
     playerSkeleton->Play(Playable(nameAnimRun, drawn), {.loop = true, .speed = timeScaleRunAnim});
@@ -108,7 +110,7 @@ void PlayerAnimationController::SpawSmokeRun() {
 }
 
 float PlayerAnimationController::GetTimeDurationAnimation(const std::string& name) const {
-    return playerSkeleton->Duration(LoadNameAnim(name));
+    return playerSkeleton ? playerSkeleton->Duration(LoadNameAnim(name)) : 0;
 }
 
 std::string PlayerAnimationController::LoadNameAnim(const std::string& name) const {
@@ -116,7 +118,7 @@ std::string PlayerAnimationController::LoadNameAnim(const std::string& name) con
 }
 
 std::string PlayerAnimationController::Playable(const std::string& composed, const std::string& name) const {
-    return playerSkeleton->HasAnimation(composed) ? composed : name;
+    return playerSkeleton && playerSkeleton->HasAnimation(composed) ? composed : name;
 }
 
 void PlayerAnimationController::Play(const std::string& playable, const std::string& composed, bool loop,
@@ -128,7 +130,8 @@ void PlayerAnimationController::Play(const std::string& playable, const std::str
                                   currentAnimationState.clear();
                               }};
     }
-    playerSkeleton->Play(playable, std::move(options));
+    // A figure without a skeleton remembers what it was asked for, and shows nothing.
+    if (playerSkeleton) playerSkeleton->Play(playable, std::move(options));
     currentAnimationState = composed;
 }
 
