@@ -32,7 +32,7 @@ constexpr float kWalkToButtonSeconds = 0.1f;
 constexpr float kButtonGap = 0.5f;
 constexpr float kSlowMotion = 0.05f;
 
-void HideQuestPointer() { Window_QuestPointer::Instance()->node->SetActive(false); }
+void HideQuestPointer() { Window_QuestPointer::Instance()->Hide(); }
 
 void FlyKillAvatar(bool isFire, Vec2 from) {
     const Ref<GamePlayCanvasController> hud = GamePlayCanvasController::Instance();
@@ -60,18 +60,25 @@ void AttackController::Describe(Schema<AttackController>& schema) {
         .Operation("OnAttack", &AttackController::OnAttack);
 }
 
+void AttackController::OnCreate() { playerAnim->evetAttack.Add({this, &AttackController::OnAttack}); }
+
 void AttackController::OnEnable() {
     if (knifeS3) knifeS3->SetActive(false);
     ListenWhileEnabled(this, EventID::ChangeBloodMode, &AttackController::ColourBloodPuff);
     ListenWhileEnabled(this, EventID::UpdateShopSkin, &AttackController::FitTrigger);
+    ListenWhileEnabled(this, EventID::RevivePlayer, &AttackController::ReleaseAfterRevive);
 }
 
 void AttackController::FitTrigger() {
     collTriggerEnemy->SetSize({Weapon::Selected().Reach(), kTriggerHeight});
 }
 
+bool AttackController::IsHeroDead() const {
+    return WithHero(IsFire(), [](const auto& hero) { return hero.isDead; });
+}
+
 bool AttackController::HeroMayAttack() const {
-    return WithHero(IsFire(), [](const auto& hero) { return hero.m_Grounded && !hero.isDead; });
+    return !IsHeroDead() && WithHero(IsFire(), [](const auto& hero) { return hero.m_Grounded; });
 }
 
 void AttackController::Examine(Collider& other) {
@@ -79,6 +86,7 @@ void AttackController::Examine(Collider& other) {
     const Ref<EnemyControl> enemy = other.node->GetAbove<EnemyControl>();
     if (!enemy || enemy->type != typeEnemyAttack) return;
     isAttacking = true;
+    foeCollider = &other;
     other.SetEnabled(false);
     enemy->StopMove();
     WithHero(IsFire(), [](auto& hero) { hero.StartAttack(); });
@@ -137,7 +145,9 @@ void AttackController::OnAttack() {
 }
 
 void AttackController::KillEnemy() {
-    target->GetAbove<EnemyControl>()->Die();
+    const Ref<EnemyControl> enemy = target->GetAbove<EnemyControl>();
+    if (enemy->hadDead()) return;
+    enemy->Die();
     const Vec2 at = target->Position();
     const Ref<PoolingManager> pool = PoolingManager::Instance();
     effectBlood = pool->GetVFX(NameItemPool::PhutMau, at + Vec2{0, 0.5f});
@@ -221,6 +231,31 @@ void AttackController::AfterAttackEnemyGold(bool isFire) {
         isAttacking = false;
         ReleaseHero(isFire);
     });
+}
+
+void AttackController::OnFrame() {
+    if (isAttacking && IsHeroDead()) Abandon();
+}
+
+// Left alone, the enemy would stay out of reach, or his death uncounted, and the hero frozen.
+void AttackController::Abandon() {
+    isAttacking = false;
+    isReleaseDue = true;
+    if (knifeS3) knifeS3->SetActive(false);
+    const Ref<EnemyControl> enemy = foeCollider ? foeCollider->node->GetAbove<EnemyControl>() : nullptr;
+    if (!enemy) return;
+    if (!enemy->hadDead()) {
+        foeCollider->SetEnabled(true);
+    } else if (!LevelProgressNotes::Instance()->IsLevelRescue()) {
+        SetKillFlag(IsFire());
+        GameManager::Instance()->CheckWin(0);
+    }
+}
+
+void AttackController::ReleaseAfterRevive() {
+    if (!isReleaseDue || IsHeroDead()) return;
+    isReleaseDue = false;
+    ReleaseHero(IsFire());
 }
 
 }  // namespace ember

@@ -31,6 +31,10 @@ public:
     Ref<Node> target;
     /// The last blood puff of a kill.
     Ref<Node> effectBlood;
+    /// What the running attack switched off.
+    Ref<Collider> foeCollider;
+    /// A hero who died during his attack gets his controls back when he returns.
+    bool isReleaseDue = false;
 
     static void Describe(Schema<AttackController>& schema);
 
@@ -41,12 +45,16 @@ public:
     void AfterAttackEnemyGold(bool isFire);
 
 private:
+    /// The hero's animation driver announces the blow.
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { FitTrigger(); }
+    void OnFrame() override;
     void OnTriggerEnter(Collider& other) override { Examine(other); }
     void OnTriggerStay(Collider& other) override { Examine(other); }
 
     bool IsFire() const { return typeEnemyAttack == TypeEnemy::Fire; }
+    bool IsHeroDead() const;
     bool HeroMayAttack() const;
     void FitTrigger();
     void Examine(Collider& other);
@@ -61,6 +69,9 @@ private:
     void FinishAttack();
     /// With the other colour still to be killed.
     void StartBombs();
+    /// The hero has died before his attack could end.
+    void Abandon();
+    void ReleaseAfterRevive();
 };
 
 }  // namespace ember

@@ -70,12 +70,14 @@ void GameManager::OnCreate() {
     ReportStart();
     EnemyNormal = Random().Int(0, 2);
     BindCamera();
-    if (moveButtons.empty()) {
-        for (const auto& pad : World::FindAll<MovePad>()) moveButtons.push_back(pad->node->Get<Sprite>());
-        for (const auto& pad : World::FindAll<JumpPad>()) moveButtons.push_back(pad->node->Get<Sprite>());
-        std::erase(moveButtons, nullptr);
-    }
+    if (moveButtons.empty()) FindMoveButtons();
     ShowSteeredHero();
+}
+
+void GameManager::FindMoveButtons() {
+    for (const auto& pad : World::FindAll<MovePad>()) moveButtons.push_back(pad->node->Get<Sprite>());
+    for (const auto& pad : World::FindAll<JumpPad>()) moveButtons.push_back(pad->node->Get<Sprite>());
+    std::erase(moveButtons, nullptr);
 }
 
 void GameManager::ReportStart() const {

@@ -70,6 +70,7 @@ private:
 
     void ReportStart() const;
     void BindCamera();
+    void FindMoveButtons();
     void ShowSteeredHero();
     void TintMoveButtons();
     void PlaceSwapEffect() const;

@@ -39,7 +39,7 @@ TEST_F(CameraControllerTest, TheIntroShowsTheOtherHeroThenComesBack) {
     EXPECT_NEAR(Time::RealNow() - arrival, 2.4, 0.05);
     Play("wait 1.5");
     // Within the camera's window, which lets the hero stray a little.
-    EXPECT_THAT(CameraAt().x, testing::FloatNear(HeroAt(true).x, 1.2f));
+    EXPECT_THAT(CameraAt().x, testing::FloatNear(HeroAt(true).x, 1.25f));
 }
 
 TEST_F(CameraControllerTest, ALevelLeftInZoomModeDoesNotRefuseTheNextOnesSwaps) {

@@ -5,6 +5,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "frame/events.h"
 #include "frame/profile/game_config.h"
+#include "levels/heroes/player_animation_controller.h"
 #include "support/foe_scene.h"
 
 namespace ember {
@@ -87,7 +88,7 @@ TEST_F(AttackTest, TheBlowKillsWithBloodAGhostAndAFlyingHeadAndTheEndBooksTheKil
     StandFireHeroAt(-1);
     driver.Step(3);
     const Ref<AttackController> attack = Attack("fire");
-    attack->OnAttack();
+    attack->playerAnim->evetAttack.Raise();
     EXPECT_TRUE(Enemy("red")->hadDead());
     EXPECT_TRUE(Enemy("blue")->frightened);
     ASSERT_EQ(ActiveCopies("PhutMau").size(), 1u);
@@ -129,7 +130,7 @@ TEST_F(RescueAttackTest, TheKillerWalksToTheButtonBeforeTheKillCounts) {
     StandFireHeroAt(-1);
     driver.Step(3);
     const Ref<AttackController> attack = Attack("fire");
-    attack->OnAttack();
+    attack->playerAnim->evetAttack.Raise();
     attack->AfterAttack(true);
     EXPECT_FALSE(GameManager::Instance()->redWin);
     driver.Wait(0.15);
@@ -175,6 +176,36 @@ TEST_P(SlowMotionTest, OnlyTheSecondKillOfTheSteeredHeroSlowsTime) {
 INSTANTIATE_TEST_SUITE_P(Kills, SlowMotionTest,
                          testing::Values(SecondKill{true, "ice", true}, SecondKill{false, "fire", true},
                                          SecondKill{true, "fire", false}, SecondKill{false, "ice", false}));
+
+}  // namespace
+}  // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(AttackTest, AHeroWhoDiesBeforeHisBlowLeavesTheEnemyToBeAttackedAgain) {
+    StandFireHeroAt(-1);
+    FireController::Instance()->isDead = true;
+    driver.Step();
+    EXPECT_FALSE(Attack("fire")->isAttacking);
+    EXPECT_TRUE(BodyOf("red")->Get<BoxCollider>()->IsEnabled());
+    EXPECT_FALSE(Enemy("red")->hadDead());
+
+    FireController::Instance()->isDead = false;
+    PostEvent(nullptr, EventID::RevivePlayer);
+    driver.Step(2);
+    EXPECT_TRUE(Attack("fire")->isAttacking);
+}
+
+TEST_F(AttackTest, AKillStandsWhenTheHeroDiesAfterHisBlow) {
+    StandFireHeroAt(-1);
+    driver.Step(3);
+    Attack("fire")->playerAnim->evetAttack.Raise();
+    FireController::Instance()->isDead = true;
+    driver.Step();
+    EXPECT_FALSE(Attack("fire")->isAttacking);
+    EXPECT_TRUE(GameManager::Instance()->redWin);
+}
 
 }  // namespace
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "frame/events.h"
 #include "frame/profile/game_config.h"
+#include "levels/enemies/enemy_audio.h"
 #include "support/foe_scene.h"
 
 namespace ember {
@@ -183,6 +184,29 @@ TEST_F(EnemyTest, TheSoundSwitchReachesTheEnemysOwnSource) {
     EXPECT_FALSE(source->IsEnabled());
     PostEvent(nullptr, EventID::SetSound, true);
     EXPECT_TRUE(source->IsEnabled());
+}
+
+}  // namespace
+}  // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(EnemyTest, ARunnerScreamsOnlyOnceHeComesIntoViewAndTheTremblingStartsAtOnce) {
+    const Ref<EnemyControl> far = Build("far: {use: EnemyRed, at: [40, 0]}")->Get<EnemyControl>();
+    driver.Step();
+    const Ref<AudioSource> source = far->enemyAudio->source;
+    far->enemyAudio->Play(true);
+    driver.Step(2);
+    EXPECT_FALSE(source->IsPlaying());
+    far->node->SetPosition({5, 0});
+    driver.Step(2);
+    EXPECT_TRUE(source->IsPlaying());
+
+    far->Die();
+    EXPECT_FALSE(source->IsPlaying());
+    Enemy("blue")->enemyAudio->Play(false);
+    EXPECT_TRUE(Enemy("blue")->enemyAudio->source->IsPlaying());
 }
 
 }  // namespace

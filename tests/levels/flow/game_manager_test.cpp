@@ -1,5 +1,6 @@
 #include "levels/flow/game_manager.h"
 
+#include "engine/graphics/sprite.h"
 #include "engine/kits/follow_camera.h"
 #include "frame/events.h"
 #include "frame/profile/game_config.h"
@@ -119,6 +120,7 @@ TEST_F(GameManagerTest, ASwapFollowsTheOtherHeroEndsSlowMotionAndKeepsAFreeze) {
     Manager()->Swap();
     EXPECT_FALSE(Manager()->fire);
     EXPECT_EQ(camera->targets, std::vector{HeroObject(false)});
+    EXPECT_EQ(Named<Sprite>("testPad")->color, Color::Hex(0x35b6ff));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Time::PhysicsStep(), 0.02f);
 
