@@ -97,6 +97,7 @@ Routine CameraController::ScaleCamrea() {
         ShowTriggerZooms(false);
     }
     GamePlayCanvasController::Instance()->SetActiveControlUIGameplay(false);
+    ShowZoomStick(false);
     ButtonZoomSetCameraSize(true);
     TargetTransform = PanTarget();
     const Ref<Node> fireHero = HeroObject(true);
@@ -114,6 +115,11 @@ Routine CameraController::ScaleCamrea() {
     ShowTriggerZooms(true);
     StartHeroes();
     GamePlayCanvasController::Instance()->SetActiveControlUIGameplay(true);
+    ShowZoomStick(true);
+}
+
+void CameraController::ShowZoomStick(bool shown) const {
+    if (singleJoystick) singleJoystick->node->SetActive(shown);
 }
 
 void CameraController::ButtonZoomSetCameraSize(bool value) {

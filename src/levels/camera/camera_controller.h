@@ -57,6 +57,7 @@ private:
     Routine ScaleCamrea();
     Routine ChangeCameraSize(float size);
     void ShowTriggerZooms(bool shown) const;
+    void ShowZoomStick(bool shown) const;
     void PanFollowObject();
 
     Ref<Camera> camera;

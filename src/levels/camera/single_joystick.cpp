@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/graphics/sprite.h"
 #include "engine/kits/follow_camera.h"
+#include "frame/events.h"
 #include "levels/camera/camera_controller.h"
 
 namespace ember {
@@ -22,6 +23,11 @@ void SingleJoystick::Describe(Schema<SingleJoystick>& schema) {
         .Link("cameraController", &SingleJoystick::cameraController)
         .Link("tutorials", &SingleJoystick::tutorials)
         .Link("buttonZoom", &SingleJoystick::buttonZoom);
+}
+
+// Once the level is won there is nothing left to look for.
+void SingleJoystick::OnCreate() {
+    RegisterListener(this, EventID::Victory, [this] { node->SetActive(false); });
 }
 
 void SingleJoystick::OnStart() {

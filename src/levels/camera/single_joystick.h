@@ -35,6 +35,7 @@ public:
     void OnPointerRelease(const Pointer& pointer) override;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
 
     void MoveBackground(const Pointer& pointer);

@@ -1,7 +1,8 @@
 #include "mechanisms/props/pools.h"
 
-#include "engine/graphics/renderer.h"
+#include "engine/graphics/particle_emitter.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/shapes.h"
 #include "levels/combat/kill_effects.h"
 
 namespace ember {
@@ -22,6 +23,15 @@ void WaterTrigger::OnTriggerEnter(Collider& other) {
 
 void WaterTrigger::OnTriggerExit(Collider& other) {
     if (other.HasTag("box")) SortBox(*other.node, "Ground", 100);
+}
+
+void FitToArea::OnCreate() {
+    const Rect area = node->Area();
+    if (const Ref<BoxCollider> box = node->Get<BoxCollider>()) {
+        box->SetSize(area.Size());
+        box->SetOffset(area.Center());
+    }
+    if (const Ref<ParticleEmitter> emitter = node->Get<ParticleEmitter>()) emitter->area = area.Size();
 }
 
 }  // namespace ember

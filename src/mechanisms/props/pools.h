@@ -11,4 +11,11 @@ private:
     void OnTriggerExit(Collider& other) override;
 };
 
+/// Gives the box collider and the particle emitter of its node the node's rectangle, so that a pool is as
+/// wide as the basin that the level gives it.
+class FitToArea final : public Component {
+private:
+    void OnCreate() override;
+};
+
 }  // namespace ember

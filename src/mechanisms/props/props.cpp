@@ -9,7 +9,7 @@
 namespace ember {
 
 void RegisterProps(Registry& registry) {
-    registry.Add<BoxMoving, Bounce, phanLuc, WaterTrigger>();
+    registry.Add<BoxMoving, Bounce, phanLuc, WaterTrigger, FitToArea>();
     registry.Add<LightControl, ShowLightControl, Congtacden, LightRim>();
 }
 

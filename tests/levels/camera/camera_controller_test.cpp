@@ -34,10 +34,12 @@ TEST_F(CameraControllerTest, TheIntroShowsTheOtherHeroThenComesBack) {
     Play("until scene Level_3");
     const double arrival = Time::RealNow();
     EXPECT_TRUE(*CameraController::isZoom);
+    EXPECT_FALSE(Named("zoom")->IsActive());
     EXPECT_THAT(CameraAt().x, testing::FloatNear(HeroAt(false).x, 0.5f));
     ASSERT_TRUE(driver.WaitUntil([] { return !*CameraController::isZoom; }));
     EXPECT_NEAR(Time::RealNow() - arrival, 2.4, 0.05);
     Play("wait 1.5");
+    EXPECT_TRUE(Named("zoom")->IsActive());
     // Within the camera's window, which lets the hero stray a little.
     EXPECT_THAT(CameraAt().x, testing::FloatNear(HeroAt(true).x, 1.25f));
 }

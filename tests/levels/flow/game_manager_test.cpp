@@ -40,6 +40,7 @@ TEST_F(GameManagerTest, OneKillChangesNothingAndTheSecondWinsOnce) {
     Manager()->CheckWin(0);
     EXPECT_TRUE(Manager()->win && Manager()->wined);
     EXPECT_EQ(victories, 1);
+    EXPECT_FALSE(Named("zoom")->IsActive());
     EXPECT_EQ(*MainMenuManager::collectedWinGold, 7);
     EXPECT_EQ(Saved<int>("win").Get(), 1);
 

@@ -51,10 +51,7 @@ TEST_F(CoinTest, FliesToAMagnetAndCountsOnceOnArrival) {
 
 /// With the service hub, whose rewarded ads the player watches, or closes at once.
 struct RewardPickupTest : PropStage {
-    RewardPickupTest() {
-        Build("{hub: {use: API}, toast: {use: Toast}}");
-        driver.Step(10);
-    }
+    RewardPickupTest() { driver.Step(10); }
     /// How the rewarded offers ended, as "Completed LiveInGame".
     static std::vector<std::string> AdAnswers() {
         std::vector<std::string> answers;

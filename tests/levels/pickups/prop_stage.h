@@ -2,17 +2,20 @@
 
 #include "engine/audio/audio.h"
 #include "engine/input/axes.h"
+#include "frame/profile/game_config.h"
 #include "levels/flow/game_manager.h"
 #include "levels/heroes/hero_controller.h"
 #include "support/game_test.h"
 
 namespace ember {
 
-/// A floor with both heroes at its left end, and the level's managers, for trying pickups and props. The
-/// heroes are put where a test wants them, and the test works the stick itself.
+/// A floor with both heroes at its left end, the service hub and the level's managers, for trying pickups and
+/// props. The heroes are put where a test wants them, and the test works the stick itself.
 class PropStage : public GameTest {
 protected:
-    PropStage() {
+    /// On the level of that number, whose kind the level list tells.
+    explicit PropStage(int level = 1) {
+        GameConfig::CurrentLevel = level;
         Build(fmt::format(fmt::runtime(kHero), fmt::arg("name", "fire"), fmt::arg("tag", "Player"),
                           fmt::arg("x", -20), fmt::arg("controller", "FireController")));
         Build(fmt::format(fmt::runtime(kHero), fmt::arg("name", "ice"), fmt::arg("tag", "PlayerIce"),
@@ -54,7 +57,10 @@ private:
     static constexpr const char* kStage = R"(
 audio: {use: AudioManager}
 floor: {layer: Ground, at: [0, -0.5], BoxCollider: {size: [60, 1], friction: 0.4}}
+hub: {use: API}
+toast: {use: Toast}
 level: {GameManager: {}}
+kinds: {use: LevelKinds}
 )";
 
     Node stick{"stick"};

@@ -100,5 +100,42 @@ TEST_F(DarkLightTest, StaysDarkAndStillOnALevelInTheLight) {
     EXPECT_TRUE(lever->Get<Congtacden>()->ison);
 }
 
+struct DarkLevelTest : PropStage {
+    static constexpr int kDarkLevel = 8;
+
+    DarkLevelTest() : PropStage(kDarkLevel) {}
+
+    Ref<Node> dark = Add("DarkLevel", {0, 0});
+    Ref<Node> light = dark->Find("light");
+    float Reach() const { return light->Find("glow")->LocalScale().x; }
+};
+
+TEST_F(DarkLevelTest, TheLightGoesWithTheSteeredHeroAndOpensAtTheSwitchForGood) {
+    const Ref<Node> coin = Add("Coin", {-5, 2});
+    Add("LightSwitch", {4, 0});
+    Put(true, {0, 0});
+    Put(false, {-3, 0});
+    driver.Wait(0.2);
+    EXPECT_TRUE(light->Find("darkness")->IsActiveInScene());
+    EXPECT_EQ(coin->Find("spriteRender")->Get<Renderer>()->masking, Masking::InsideMasks);
+    EXPECT_THAT(light->Position(), IsNear(Hero(true).Position() + Vec2{0, 1.5f}, 0.01f));
+    EXPECT_LT(Reach(), 0.5f);
+
+    GameManager::Instance()->fire = false;
+    GameTool::EventDispatcher::PostEvent(EventID::SwapPlayer);
+    driver.Step();
+    EXPECT_THAT(light->Position(), IsNear(Hero(false).Position() + Vec2{0, 1.5f}, 0.01f));
+
+    Put(true, {4, 0});
+    driver.Wait(1);
+    EXPECT_FLOAT_EQ(Reach(), 1);
+    Put(true, {0, 0});
+    driver.Wait(0.5);
+    Put(true, {4, 0});
+    driver.Wait(0.5);
+    EXPECT_FLOAT_EQ(Reach(), 1);
+    EXPECT_EQ(CountOf("pushbutton"), 1);
+}
+
 }  // namespace
 }  // namespace ember
