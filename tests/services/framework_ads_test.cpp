@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/audio/audio.h"
 #include "frame/events.h"
 #include "services/api.h"
@@ -31,6 +33,12 @@ protected:
     static constexpr double kLongerThanAnyAd = 9;
 
     FrameworkAdsTest() : GameTest({.extraAssets = assets.Path()}) {
+        BuildHub();
+        record.IsUseInterstitial = record.IsUseReward = true;
+        record.InterstitialInterval = 0;
+    }
+
+    void BuildHub() {
         OnlineServices::Get().status = ServiceStatus::Disabled;
         hub = Build("{hub: {use: API}, toast: {use: Toast}}")->Get<API>();
         hub->bannerConfig.useBanner = true;
@@ -40,8 +48,12 @@ protected:
             events.loadFailed.Add({hub.Get(), [this](const AdReport&) { failures.push_back(Time::Now()); }});
             events.displayed.Add({hub.Get(), [this](const AdReport& ad) { shown.push_back(ad.unit); }});
         }
-        record.IsUseInterstitial = record.IsUseReward = true;
-        record.InterstitialInterval = 0;
+    }
+    /// Restarts the game, since it reads them only at its launch.
+    void UseSettings(const std::string& json) {
+        std::ofstream(driver.DataFolder() / "settings.json") << json;
+        driver.Restart();
+        BuildHub();
     }
 
     void StartStack(const std::string& config = kUnits) {
@@ -186,6 +198,14 @@ TEST_F(FrameworkAdsTest, TheBannerShowsAndHidesWhereItIsAsked) {
     driver.Step(2);
     EXPECT_FALSE(World::FindNamed("HouseBanner"));
     EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+TEST_F(FrameworkAdsTest, TheKeyOfTheNetworkComesFromTheSettings) {
+    UseSettings(R"({"ads": {"sdkKey": ""}})");
+    StartStack();
+    driver.Wait(3);
+    EXPECT_THAT(loads, IsEmpty());
+    EXPECT_THAT(log.lines, Contains(HasSubstr("The SDK key of the ad network is missing.")));
 }
 
 TEST_F(FrameworkAdsTest, TheGamesOwnUnitsRead) {

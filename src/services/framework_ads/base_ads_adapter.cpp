@@ -64,33 +64,22 @@ std::unique_ptr<AdStatusHandler> BaseAdsAdapter::CreateAdHandler(AdsType type, c
 
 void BaseAdsAdapter::UpdateDownloadList() {
     if (!mConfig) return;
-    const PlatformConfig& platform = mConfig->Platform();
     for (const AdsType type : kLoadOrder) {
-        const std::vector<std::string> units = ListEntries(platform.UnitsOf(type));
+        const std::vector<std::string> units = ListEntries(mConfig->Platform().UnitsOf(type));
         if (!units.empty()) AddHandler(type, units.front(), true, true);
     }
-    AddPlacementUnits();
-    for (size_t index = 1;; ++index) {
-        bool isPast = true;
-        for (const AdsType type : kLoadOrder) {
-            const std::vector<std::string> units = ListEntries(platform.UnitsOf(type));
-            if (index >= units.size()) continue;
-            isPast = false;
-            AddHandler(type, units[index], false, true);
-        }
-        if (isPast) return;
-    }
+    AddInRounds(&PlatformConfig::PlacementsOf, 1, 2, false);
+    AddInRounds(&PlatformConfig::UnitsOf, 1, 1, true);
 }
 
-void BaseAdsAdapter::AddPlacementUnits() {
-    const PlatformConfig& platform = mConfig->Platform();
-    for (size_t pair = 0;; ++pair) {
+void BaseAdsAdapter::AddInRounds(ListOf listOf, size_t first, size_t step, bool isDefault) {
+    for (size_t at = first;; at += step) {
         bool isPast = true;
         for (const AdsType type : kLoadOrder) {
-            const std::vector<std::string> entries = ListEntries(platform.PlacementsOf(type));
-            if (2 * pair + 1 >= entries.size()) continue;
+            const std::vector<std::string> entries = ListEntries((mConfig->Platform().*listOf)(type));
+            if (at >= entries.size()) continue;
             isPast = false;
-            AddHandler(type, entries[2 * pair + 1], false, false);
+            AddHandler(type, entries[at], false, isDefault);
         }
         if (isPast) return;
     }

@@ -93,7 +93,9 @@ protected:
 
 private:
     void AddHandler(AdsType type, const std::string& unit, bool isHighPriority, bool isDefault);
-    void AddPlacementUnits();
+    using ListOf = const std::string& (PlatformConfig::*)(AdsType) const;
+    /// Round by round, the entry at `first`, `first + step` and so on of each kind's list, as low priorities.
+    void AddInRounds(ListOf listOf, size_t first, size_t step, bool isDefault);
     Routine LoadAds(AdsType type, float delay);
     /// Waits for the load that it starts, and for the pause after a failure.
     Routine Load(AdStatusHandler* handler, int* errorsInARow);
