@@ -4,6 +4,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/kits/pads.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/events.h"
 #include "levels/flow/game_manager.h"
 #include "levels/heroes/hero_controller.h"
 
@@ -34,6 +35,7 @@ void changeImage::OnStart() {
 }
 
 void changeImage::OnEnable() {
+    ListenWhileEnabled(this, EventID::SwapPlayer, &changeImage::UpdateImage);
     if (!firstTime) return;
     firstTime = false;
     UpdateImage();

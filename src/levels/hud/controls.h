@@ -34,7 +34,7 @@ public:
 
 private:
     void OnStart() override;
-    /// The animator forgets its state while the button is hidden, as in the tutorials.
+    /// It follows every swap. The animator forgets its state while the button is hidden, as in the tutorials.
     void OnEnable() override;
 
     void MarkSteeredHero();

@@ -67,10 +67,11 @@ void GamePlayCanvasController::Fly(Ref<Node> copy, Vec2 start, Ref<Node> target,
 }
 
 void GamePlayCanvasController::SetPosHeart(Vec2 start, int value) {
-    const Ref<Node> copy = GetFakeObj("HeartFake");
-    copy->SetActive(true);
     // Credited on landing, or at the latest when the flight is cut short by the end of the scene or the game.
     const PendingGrant grant([value] { GameConfig::Heart += static_cast<float>(value); });
+    if (IsBare()) return;
+    const Ref<Node> copy = GetFakeObj("HeartFake");
+    copy->SetActive(true);
     Fly(copy, start, heartRect, kPickupFlight, [this, grant, value] {
         grant.Pay();
         CollectHeart(value);
@@ -85,6 +86,7 @@ void GamePlayCanvasController::CollectHeart(int value) {
 }
 
 void GamePlayCanvasController::SetPosMagnet(Vec2 start) {
+    if (IsBare()) return;
     const Ref<Node> copy = GetFakeObj("MagnetFake");
     copy->SetActive(true);
     Fly(copy, start, magnetRect->Parent(), kPickupFlight, [this] {
@@ -95,6 +97,7 @@ void GamePlayCanvasController::SetPosMagnet(Vec2 start) {
 }
 
 void GamePlayCanvasController::SetPosKeyChest(Vec2 start, int index) {
+    if (IsBare()) return;
     const Ref<Node> copy = GetFakeObj("KeyChestFake");
     copy->SetActive(true);
     keyCheckParent->SetActive(true);
@@ -109,13 +112,17 @@ void GamePlayCanvasController::CollectKeyChest(int index) {
     PlaySound("HeartCollect");
 }
 
-void GamePlayCanvasController::DisableKeyChest() { keyCheckParent->SetActive(false); }
+void GamePlayCanvasController::DisableKeyChest() {
+    if (!IsBare()) keyCheckParent->SetActive(false);
+}
 
 void GamePlayCanvasController::SetPosFakeAvatarRed(Vec2 start) {
+    if (IsBare()) return;
     Fly(GetFakeObj("FakeAvatarRed"), start, killRedEnemy->node, kKillFlight, [this] { KillRedEnemy(); });
 }
 
 void GamePlayCanvasController::SetPosFakeAvatarBlue(Vec2 start) {
+    if (IsBare()) return;
     Fly(GetFakeObj("FakeAvatarBlue"), start, killBlueEnemy->node, kKillFlight, [this] { KillBlueEnemy(); });
 }
 
@@ -127,12 +134,14 @@ void GamePlayCanvasController::ShowCollected(NameItemPool effect, Ref<Node> at) 
 }
 
 void GamePlayCanvasController::ShowHeartMinus(bool isMinus, int value) {
+    if (IsBare()) return;
     heartMinusRect->SetActive(true);
     heartMinusRect->Child(1)->Get<Label>()->text = fmt::format("{}{}", isMinus ? "-" : "+", value);
     TweenPlayer::RestartAll(heartMinusRect);
 }
 
 void GamePlayCanvasController::ShowKill(Ref<Animator> indicator) {
+    if (IsBare()) return;
     TweenPlayer::RestartAll(indicator->node->Child(0));
     indicator->Trigger("kill");
 }

@@ -77,7 +77,7 @@ void GamePlayCanvasController::Describe(Schema<GamePlayCanvasController>& schema
 void GamePlayCanvasController::OnCreate() {
     HomeSkinUI::cantResetTrySkin = false;
     API::Instance()->HideBanner();
-    pauseButton->onClick.Add({this, &GamePlayCanvasController::PauseBtnClick});
+    if (pauseButton) pauseButton->onClick.Add({this, &GamePlayCanvasController::PauseBtnClick});
     RegisterListener(this, EventID::Victory, [this] { SetActiveControlUIGameplay(false); });
     RegisterListener(this, EventID::RevivePlayer, [this] { SetActiveControlUIGameplay(true); });
     RegisterListener(this, EventID::PlayerDead, [this] { SetActiveControlUIGameplay(false); });
@@ -96,13 +96,14 @@ void GamePlayCanvasController::ShowFreeGift() {
 }
 
 void GamePlayCanvasController::SetLevelText() {
+    if (IsBare()) return;
     const int level = GameConfig::CurrentLevel;
     if (const auto caption = LevelCaption(LevelProgressNotes::Instance()->GetLevelMode(), level))
         textlv->text = *caption;
 }
 
 void GamePlayCanvasController::SetActiveControlUIGameplay(bool active) {
-    controlUIGameplayObject->SetActive(active);
+    if (!IsBare()) controlUIGameplayObject->SetActive(active);
 }
 
 void GamePlayCanvasController::ResetControl() {
@@ -113,6 +114,7 @@ void GamePlayCanvasController::ResetControl() {
 
 void GamePlayCanvasController::ActiveMagnet(bool isNew) {
     useMagnet = GameConfig::MagnetTime;
+    if (IsBare()) return;
     const bool isFire = GameManager::Instance()->fire;
     if (isNew) {
         Stop(magnetRoutine);
@@ -192,6 +194,7 @@ void GamePlayCanvasController::SkipLevelCoinBtnClick() {
 }
 
 void GamePlayCanvasController::ShowRevivePanel() {
+    if (IsBare()) return;
     API::Instance()->ShowBanner(MediationManager::BannerPosition::Bottom);
     GameTool::UIManager::Instance()->ShowPage("RevivePage");
     TweenPlayer::RestartAll(revivePanelObject);

@@ -72,6 +72,9 @@ private:
 
     void OnCreate() override;
 
+    /// Made for a scene without a HUD, it shows nothing; a heart given to it is still credited.
+    bool IsBare() const { return !controlUIGameplayObject; }
+
     void ShowFreeGift();
     Routine CheckMagnetOnceShown(bool isFire);
     Routine CountDownMagnet();

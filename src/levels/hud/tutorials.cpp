@@ -68,6 +68,7 @@ void TutorialManager::Describe(Schema<TutorialManager>& schema) {
 }
 
 void TutorialManager::OnStart() {
+    if (!btn_swap) return;  // made bare, for a level without the tutorial
     // The marks are drawn with the HUD, and go over the enemies from where the level has put them.
     const Ref<EnemyManager> enemies = EnemyManager::Instance();
     const auto hang = [&](Ref<Node>& mark, const Ref<EnemyControl>& enemy) {
@@ -104,7 +105,7 @@ void TutorialManager::ShowMark(const Ref<Node>& mark, bool shown) {
 
 void TutorialManager::CheckShowTutorial() {
     HideTutorial();
-    btn_swap->node->SetActive(true);
+    if (btn_swap) btn_swap->node->SetActive(true);
 }
 
 void ActiveTutorial::Describe(Schema<ActiveTutorial>& schema) { schema.Link("tran", &ActiveTutorial::tran); }

@@ -46,12 +46,10 @@ TEST_F(Hud, TheMagnetCountsDownInGameTimeAndGoesAtZero) {
     EXPECT_TRUE(ShowsText(MinutesAndSeconds(GameConfig::MagnetTime)));
 
     const float left = GameConfig::MagnetTime;
-    Time::SetScale(0);
-    driver.Wait(2);
+    Play("tap pause \n wait 2");
     EXPECT_EQ(GameConfig::MagnetTime, left);
 
-    Time::SetScale(1);
-    driver.Wait(3.1);
+    Play("tap close \n wait 3.1");
     EXPECT_FALSE(IsShown("counters/magnet"));
     EXPECT_EQ(GameConfig::MagnetTime, 0);
     EXPECT_EQ(*GamePlayCanvasController::useMagnet, 0);
@@ -123,11 +121,11 @@ TEST_P(FreeGift, ComesOnceToAPlayerBackFromTwoDaysOfRewards) {
     const int day = GetParam();
     driver.SetRemote("engage_data", R"({"isChurn": true})");
     Play(fmt::format("pref day {}", day));
-    OpenLevel(4);
+    OpenLevel(11);
     EXPECT_EQ(IsShown("giftSlot"), day >= 2);
     EXPECT_EQ(GameConfig::GotFreeGiftChurn, day >= 2);
     Play("quit");
-    OpenLevel(4);
+    OpenLevel(11);
     EXPECT_FALSE(IsShown("giftSlot"));
 }
 

@@ -11,13 +11,13 @@
 namespace ember {
 
 /// The real game, on a level scene of the least kind: two heroes, two enemies, the managers and the HUD.
-/// Level 1 has the swap tutorial and level 2 the step tutorial.
+/// Level 1 has the swap tutorial, level 2 the step tutorial, and level 11 a bare node for the free gift.
 class HudTest : public GameTest {
 protected:
     HudTest() : GameTest({.extraAssets = InSources("tests/levels/hud/assets")}) {}
 
     void Play(const std::string& script) { playtest::ScriptRunner(driver, player, printed).Run(script); }
-    void OpenLevel(int level = 3) {
+    void OpenLevel(int level = 9) {
         Play(fmt::format("level {}", level));
         hud = GamePlayCanvasController::Instance();
     }
