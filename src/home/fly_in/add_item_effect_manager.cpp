@@ -108,13 +108,14 @@ void AddItemEffectManager::ShowItemsUI(ItemType itemType, int amountItem, int va
     ++countShowUI;
     const Ref<Node> badge = Take(itemsRewardUIQueue, itemRewardUITemplate, itemRewardUIRect);
     ShowBadge(badge, itemType, valueReward);
-    // Owed from now on, in case the scene ends before they land.
+    // Owed from now on, in case the scene ends before they land. Without icons, the badge carries the value.
     std::vector<PendingGrant> shares;
     for (const int share : SplitEvenly(valueReward, std::min(amountItem, valueReward)))
         shares.push_back(CreditOf(itemType, share));
+    const PendingGrant unflown = CreditOf(itemType, shares.empty() ? std::max(valueReward, 0) : 0);
     const auto fly = [=, this] {
         Tween::StopAll(badge);
-        Start(FlyIcons(itemType, shares, badge, callBack));
+        Start(FlyIcons(itemType, shares, unflown, badge, callBack));
     };
     Tween::Scale(badge, 1, kBadgeSeconds).Eased(Ease::OutBack).OnComplete({this, fly});
 }
@@ -129,7 +130,8 @@ void AddItemEffectManager::ShowBadge(Ref<Node> badge, ItemType itemType, int val
     SetActive(rewardItemPanel, true);
 }
 
-Routine AddItemEffectManager::FlyIcons(ItemType itemType, std::vector<PendingGrant> shares, Ref<Node> badge,
+Routine AddItemEffectManager::FlyIcons(ItemType itemType, std::vector<PendingGrant> shares,
+                                       PendingGrant unflown, Ref<Node> badge,
                                        std::function<void()> callBack) {
     const Vec2 start = itemRewardUIRect->Position();
     for (PendingGrant& share : shares) {
@@ -137,6 +139,7 @@ Routine AddItemEffectManager::FlyIcons(ItemType itemType, std::vector<PendingGra
         co_await GameSeconds(kSecondsBetweenIcons);
     }
     co_await GameSeconds(kBadgeStaysSeconds);
+    unflown.Pay();
     PutAwayBadge(badge);
     if (callBack) callBack();
 }
