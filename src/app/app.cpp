@@ -4,6 +4,7 @@
 #include "frame/pending_grant.h"
 #include "home/home.h"
 #include "levels/levels.h"
+#include "levels/loader/loader.h"
 #include "mechanisms/mechanisms.h"
 #include "services/services.h"
 
@@ -26,6 +27,7 @@ App::App(const AppOptions& options)
     RegisterLevels(Registry::Get());
     RegisterMechanisms(Registry::Get());
     RegisterHome(Registry::Get());
+    ServeLevelFiles();
 }
 
 void App::Step(double realSeconds) {

@@ -1,9 +1,13 @@
 #include "mechanisms/mechanisms.h"
 
 #include "mechanisms/doors/doors.h"
+#include "mechanisms/props/props.h"
 
 namespace ember {
 
-void RegisterMechanisms(Registry& registry) { RegisterDoors(registry); }
+void RegisterMechanisms(Registry& registry) {
+    RegisterDoors(registry);
+    RegisterProps(registry);
+}
 
 }  // namespace ember

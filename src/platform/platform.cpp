@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "platform/lives_counter.h"
 #include "platform/online/house_ad.h"
+#include "platform/video.h"
 
 namespace ember {
 
@@ -12,7 +13,7 @@ Platform::Platform(const PlatformOptions& options)
       device(options.dataFolder, options.hasWindow),
       haptics(options.hasWindow),
       browser(options.hasWindow) {
-    Registry::Get().Add<HouseAd, LivesCounter>();
+    Registry::Get().Add<HouseAd, LivesCounter, VideoPlayer, FullScreenMovie>();
 }
 
 }  // namespace ember

@@ -4,12 +4,16 @@
 #include "engine/graphics/camera.h"
 #include "engine/input/hit_map.h"
 #include "engine/input/input.h"
+#include "playtest/heroes.h"
 #include "playtest/screen.h"
 
 namespace ember::playtest {
 namespace {
 
 constexpr int kDragFrames = 12;
+/// As near as the controls bring a hero who runs at 5 units a second.
+constexpr float kNearEnough = 0.25f;
+constexpr double kSteeringSeconds = 30;
 
 std::optional<Vec2> PointOfControl(Key key) {
     const HitMap hits;
@@ -76,6 +80,23 @@ void Player::PressBackKey() {
     Input::KeyDown(Key::Back);
     Input::KeyUp(Key::Back);
     driver.Step(2);
+}
+
+void Player::Steer(float x, bool withJump) {
+    for (const double end = Time::RealNow() + kSteeringSeconds;; driver.Step()) {
+        const std::optional<HeroView> hero = SteeredHero();
+        if (!hero) throw StepFailure("no hero is steered");
+        if (hero->isDead) throw StepFailure(fmt::format("the hero died at x {:.2f}", hero->position.x));
+        const float gap = x - hero->position.x;
+        const bool isThere = std::abs(gap) <= kNearEnough;
+        Hold(isThere ? std::nullopt : std::optional(gap < 0 ? Key::Left : Key::Right));
+        if (std::exchange(withJump, false)) Press(Key::Jump);
+        else if (isThere && hero->isStanding) break;
+        if (Time::RealNow() > end)
+            throw StepFailure(
+                fmt::format("the hero does not get to x {} but stops at {:.2f}", x, hero->position.x));
+    }
+    Hold(std::nullopt);
 }
 
 void Player::Monkey(double seconds) {

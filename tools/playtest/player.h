@@ -23,6 +23,8 @@ public:
     /// Presses the on-screen control that has this key, briefly.
     void Press(Key key);
     void PressBackKey();
+    /// Steers the steered hero to x, on foot or with a jump, and returns once he stands there.
+    void Steer(float x, bool withJump);
 
     /// Taps, drags and presses at random.
     void Monkey(double seconds);

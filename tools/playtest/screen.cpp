@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/toggle.h"
 #include "frame/pages/ui_manager.h"
+#include "playtest/heroes.h"
 
 namespace ember::playtest {
 namespace {
@@ -77,15 +78,27 @@ std::string CurrentPage() {
 
 std::string DescribeScreen() {
     using Json = nlohmann::ordered_json;
+    const auto hundredths = [](float value) { return std::round(value * 100) / 100; };
+    Json heroes = Json::array();
+    for (const HeroView& hero : Heroes()) {
+        heroes.push_back({{"name", hero.name},
+                          {"x", hundredths(hero.position.x)},
+                          {"y", hundredths(hero.position.y)},
+                          {"dead", hero.isDead}});
+    }
     Json buttons = Json::array();
     for (const Tappable& tappable : Tappables()) {
         buttons.push_back(
             {{"name", tappable.name}, {"action", tappable.operations.empty() ? "" : tappable.operations[0]}});
     }
-    const Json screen{{"scene", Scenes::ActiveName()}, {"page", CurrentPage()},
-                      {"time", Time::RealNow()},       {"timeScale", Time::Scale()},
-                      {"texts", VisibleTexts()},       {"buttons", buttons},
-                      {"heroes", Json::array()},       {"nodes", World::NodeCount()}};
+    const Json screen{{"scene", Scenes::ActiveName()},
+                      {"page", CurrentPage()},
+                      {"time", Time::RealNow()},
+                      {"timeScale", Time::Scale()},
+                      {"texts", VisibleTexts()},
+                      {"buttons", buttons},
+                      {"heroes", heroes},
+                      {"nodes", World::NodeCount()}};
     return screen.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/text.h"
+#include "playtest/heroes.h"
 #include "playtest/screen.h"
 #include "playtest/shortcuts.h"
 
@@ -94,6 +95,7 @@ bool ScriptRunner::RunPlayStep(const std::string& step, Line& line) {
     else if (step == "swap") player.Press(Key::Swap);
     else if (step == "back") player.PressBackKey();
     else if (step == "monkey") player.Monkey(line.Number());
+    else if (step == "walk" || step == "leap") player.Steer(PlaceInLevel(line.Word()), step == "leap");
     else if (step == "drag") std::apply(&Player::Drag, std::tuple{&player, line.Word(), line.Word()});
     else return false;
     return true;

@@ -4,6 +4,7 @@
 #include "engine/graphics/label.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/raw_image.h"
 #include "engine/graphics/shapes.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/registry.h"
@@ -88,7 +89,7 @@ void Graphics::UpdateVisibility() {
 
 void RegisterGraphics(Registry& registry) {
     registry.Add<Camera, CameraImage, Opacity, ClipArea, DrawGroup, Sprite, SpriteMask, Label, Line, Mesh,
-                 ParticleEmitter>();
+                 ParticleEmitter, RawImage>();
 }
 
 }  // namespace ember

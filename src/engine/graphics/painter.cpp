@@ -1,6 +1,7 @@
 #include "engine/graphics/painter.h"
 
 #include "engine/graphics/art/sheet.h"
+#include "engine/graphics/raw_image.h"
 
 namespace ember {
 namespace {
@@ -133,6 +134,15 @@ void Painter::DrawLetter(char32_t letter, Vec2 baseline, float size, float outli
 
 void Painter::DrawTexture(TextureId texture, const Rect& area) {
     Quad({texture, {{0, 1}, {1, 0}}}, kWhole, {}, area, {});
+}
+
+void Painter::DrawTexture(const Texture& texture, const Rect& area) {
+    if (!IsOnScreen(area)) return;
+    if (texture.Pixels().pixels.empty()) return Fill(area, texture.BlankColor());
+    const Atlas::Region& region = atlas.Get({&texture, {texture.Serial(), 0, 0}}, [&] {
+        return Raster{texture.Pixels().FittedInto(atlas.MaxSide())};
+    });
+    Quad(region, kWhole, {}, area, {});
 }
 
 void Painter::Fill(const Rect& area, Color color) {

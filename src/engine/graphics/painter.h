@@ -10,6 +10,8 @@
 namespace ember {
 
 /// What a renderer draws with, in its node's own space. Whatever lies off the screen costs next to nothing.
+class Texture;
+
 class Painter {
 public:
     /// How the things that follow are drawn. Screen space is in pixels from the bottom left.
@@ -46,6 +48,7 @@ public:
     /// `size` and `outline` are in the node's units.
     void DrawLetter(char32_t letter, Vec2 baseline, float size, float outline, Color color);
     void DrawTexture(TextureId texture, const Rect& area);
+    void DrawTexture(const Texture& texture, const Rect& area);
 
     void Fill(const Rect& area, Color color);
     /// A convex shape whose corners each have a colour.

@@ -30,6 +30,8 @@ public:
     void Shake(const Tremor& tremor);
     /// Throws a `Fault` when there is no such preset.
     void Play(const std::string& preset);
+    /// Ends every shake at once.
+    void Stop() { running.clear(); }
 
     /// How far the camera is thrown just now.
     Vec2 Offset() const;

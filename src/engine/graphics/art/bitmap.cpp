@@ -59,6 +59,24 @@ Bitmap Bitmap::FromSvg(const std::string& svg) {
     return bitmap;
 }
 
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    SDL_Surface* surface =
+        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
+    if (!surface) return std::nullopt;
+    return Take(surface);
+}
+
+Bitmap Bitmap::FittedInto(int side) const {
+    if (width <= side && height <= side) return *this;
+    const float shrink = static_cast<float>(side) / std::max(width, height);
+    Bitmap fitted(std::max(1, static_cast<int>(width * shrink)),
+                  std::max(1, static_cast<int>(height * shrink)));
+    for (int y = 0; y < fitted.height; ++y) {
+        for (int x = 0; x < fitted.width; ++x) fitted.At(x, y) = At(int(x / shrink), int(y / shrink));
+    }
+    return fitted;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Pixel*>(pixels.data()), width, height, 32, width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));

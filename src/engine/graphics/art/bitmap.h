@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -34,6 +36,10 @@ struct Bitmap {
     /// Takes over and frees what an SDL call returned; throws a `Fault` with SDL's reason when that is null.
     static Bitmap Take(SDL_Surface* surface);
     static Bitmap FromSvg(const std::string& svg);
+    /// A picture file's bytes, of any kind that SDL_image reads; nothing when they are not one.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// As large as fits in a square of that side, in its own proportions; itself when it fits already.
+    Bitmap FittedInto(int side) const;
 
     Pixel& At(int x, int y) { return pixels[size_t(y) * width + x]; }
     Pixel At(int x, int y) const { return pixels[size_t(y) * width + x]; }

@@ -1,0 +1,49 @@
+#include "levels/loader/level_map.h"
+
+#include "engine/core/text.h"
+
+namespace ember {
+namespace {
+
+bool IsMark(char cell) {
+    return LevelMap::kRock.find(cell) == LevelMap::kRock.npos &&
+           LevelMap::kOpen.find(cell) == LevelMap::kOpen.npos;
+}
+
+}  // namespace
+
+LevelMap::LevelMap(const Data& source) : text(source) {
+    if (!text.IsScalar() || Trim(text.Text()).empty())
+        text.Fail("the map is missing; draw it under 'map: |'");
+    cells = CellGrid(text.Text());
+    for (int row = cells.Height() - 1; row >= 0; --row) {
+        for (int column = 0; column < cells.Width(); ++column) {
+            const char cell = cells.At(column, row);
+            if (cell == '\t') Data(PlaceOfRow(row)).Fail("a tab in the map; draw open cells as dots");
+            if (IsMark(cell) && marks.find(cell) == marks.npos) marks += cell;
+        }
+    }
+}
+
+std::vector<MarkedSpot> LevelMap::SpotsOf(char mark, bool inRuns) const {
+    std::vector<MarkedSpot> spots;
+    for (int row = cells.Height() - 1; row >= 0; --row) {
+        for (int column = 0; column < cells.Width(); ++column) {
+            if (cells.At(column, row) != mark) continue;
+            int end = column + 1;
+            while (inRuns && cells.At(end, row) == mark) ++end;
+            spots.push_back({mark, Vec2((column + end) / 2.0f, row), end - column, PlaceOfRow(row)});
+            column = end - 1;
+        }
+    }
+    return spots;
+}
+
+Data::Place LevelMap::PlaceOfRow(int row) const {
+    // The text of a block starts on the line after its key.
+    Data::Place place = text.Where();
+    place.line += cells.Height() - row;
+    return place;
+}
+
+}  // namespace ember

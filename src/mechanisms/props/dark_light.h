@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/graphics/renderer.h"
+#include "frame/singleton.h"
+
+namespace ember {
+
+class Animator;
+
+/// The light of a dark level: it goes with the steered hero, dim until its switch is touched.
+class LightControl final : public SceneSingleton<LightControl> {
+public:
+    /// The animator's triggers.
+    static constexpr const char* Open = "open";
+    static constexpr const char* Close = "close";
+
+    Ref<Animator> lighAnimator;
+
+    static void Describe(Schema<LightControl>& schema);
+
+    void TurnOnLight();
+    void TurnOffLight();
+    /// Goes over to the hero who is steered now.
+    void SwapPoss();
+
+private:
+    void OnStart() override;
+};
+
+/// Shows its node on dark levels only.
+class ShowLightControl final : public Component {
+    void OnStart() override;
+};
+
+/// The wall switch of a dark level's light. Once on, it stays on.
+class Congtacden final : public Component {
+public:
+    bool ison = false;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+/// The soft edge of a light: a band inside its node's ellipse that fades in to `shade`, the colour of the
+/// darkness outside, so that the two meet without a seam. Only the band is filled, which keeps the darkness
+/// cheap.
+class LightRim final : public Renderer {
+public:
+    /// Where the fade starts, as a share of the radius.
+    float inner = 0.7f;
+    Color shade;
+
+    static void Describe(Schema<LightRim>& schema);
+    void Draw(Painter& painter) const override;
+};
+
+}  // namespace ember

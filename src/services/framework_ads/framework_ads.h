@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterFrameworkAds(Registry& registry);
+
+}  // namespace ember

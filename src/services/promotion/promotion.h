@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterPromotion(Registry& registry);
+
+}  // namespace ember

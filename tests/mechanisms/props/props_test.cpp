@@ -1,0 +1,141 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/renderer.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/events.h"
+#include "levels/pickups/prop_stage.h"
+#include "mechanisms/props/box_moving.h"
+#include "mechanisms/props/dark_light.h"
+
+namespace ember {
+namespace {
+
+struct BoxTest : PropStage {
+    Ref<Node> box = Add("Box", {0, 0});
+    Node& body = *box->Find("body");
+};
+
+TEST_F(BoxTest, AHeroOnTopRollsItAgainstTheStick) {
+    driver.Wait(0.3);
+    Put(true, {0, 1.05f});
+    driver.Wait(0.2);
+    EXPECT_TRUE(FireController::Instance()->isAboveBox);
+    Hold(1);
+    driver.Wait(0.3);
+    EXPECT_LT(body.Position().x, -0.1f);
+    EXPECT_GT(body.Get<AudioSource>()->volume, 0);
+}
+
+TEST_F(BoxTest, AHeroBesideItNeverDrivesIt) {
+    driver.Wait(0.3);
+    Put(true, {-0.8f, 0});
+    Hold(1);
+    driver.Wait(0.5);
+    EXPECT_FALSE(FireController::Instance()->isAboveBox);
+    EXPECT_NEAR(body.Position().x, 0, 0.01f);
+}
+
+TEST_F(BoxTest, SinksBehindTheWaterAndComesOutInFront) {
+    Add("WaterPool", {4, 0});
+    const Renderer& look = *body.Find("look")->Get<Renderer>();
+    body.SetPosition({4, 0.5f});
+    driver.Wait(0.1);
+    EXPECT_EQ(look.sortingLayer, SortingLayer::Named("Door"));
+    EXPECT_EQ(look.order, -4);
+    body.SetPosition({0, 0.5f});
+    driver.Wait(0.1);
+    EXPECT_EQ(look.sortingLayer, SortingLayer::Named("Ground"));
+    EXPECT_EQ(look.order, 100);
+}
+
+struct SpringTest : PropStage {
+    Ref<Node> spring = Add("Spring", {0, 0});
+};
+
+TEST_F(SpringTest, BoingsAtFullEffectsVolumeOnly) {
+    for (const float volume : {1.0f, 0.5f}) {
+        GameTool::AudioManager::sfxVolume = volume;
+        Audio::Played();
+        const int boings = CountOf("SpringBoing");
+        const int jumps = CountOf("jump");
+        Put(true, {0, 1.5f});
+        driver.Wait(0.4);
+        EXPECT_EQ(CountOf("jump"), jumps + 1) << volume;
+        EXPECT_EQ(CountOf("SpringBoing"), boings + (volume == 1 ? 1 : 0)) << volume;
+        Put(true, {3, 0});
+        driver.Wait(0.7);
+    }
+}
+
+struct JetTest : PropStage {
+    Ref<Node> jet = Build("jet: {use: Jet, with: {height: 4}, at: [0, 0]}");
+};
+
+TEST_F(JetTest, LiftsWhatFallsInAndStopsItsDrift) {
+    const Ref<Node> crate = Build(R"(
+crate: {at: [-0.3, 2], Body: {gravityScale: 3, velocity: [2, 0]}, BoxCollider: {size: [0.4, 0.4]}}
+drone: {at: [0.3, 2], Body: {type: Kinematic}, CircleCollider: {radius: 0.2, trigger: true}}
+)");
+    driver.Wait(0.5);
+    const Body& body = *crate->Get<Body>();
+    EXPECT_GT(crate->Position().y, 2.5f);
+    EXPECT_NEAR(body.velocity.x, 0, 0.01f);
+    EXPECT_NEAR(body.velocity.y, 3, 0.7f);
+    EXPECT_THAT(Named("drone")->Position(), IsAt(0.3f, 2));
+}
+
+struct DarkLightTest : PropStage {
+    Ref<Node> dark = Add("DarkLevel", {0, 0});
+    Ref<Node> light = dark->Find("light");
+};
+
+TEST_F(DarkLightTest, StaysDarkAndStillOnALevelInTheLight) {
+    const Ref<Node> lever = Add("LightSwitch", {2, 0});
+    driver.Step();
+    EXPECT_FALSE(light->Find("darkness")->IsActive());
+    Put(true, {2, 0});
+    GameTool::EventDispatcher::PostEvent(EventID::SwapPlayer);
+    driver.Wait(0.2);
+    EXPECT_THAT(light->Position(), IsAt(0, 0));
+    EXPECT_TRUE(lever->Get<Congtacden>()->ison);
+}
+
+struct DarkLevelTest : PropStage {
+    static constexpr int kDarkLevel = 8;
+
+    DarkLevelTest() : PropStage(kDarkLevel) {}
+
+    Ref<Node> dark = Add("DarkLevel", {0, 0});
+    Ref<Node> light = dark->Find("light");
+    float Reach() const { return light->Find("glow")->LocalScale().x; }
+};
+
+TEST_F(DarkLevelTest, TheLightGoesWithTheSteeredHeroAndOpensAtTheSwitchForGood) {
+    const Ref<Node> coin = Add("Coin", {-5, 2});
+    Add("LightSwitch", {4, 0});
+    Put(true, {0, 0});
+    Put(false, {-3, 0});
+    driver.Wait(0.2);
+    EXPECT_TRUE(light->Find("darkness")->IsActiveInScene());
+    EXPECT_EQ(coin->Find("spriteRender")->Get<Renderer>()->masking, Masking::InsideMasks);
+    EXPECT_THAT(light->Position(), IsNear(Hero(true).Position() + Vec2{0, 1.5f}, 0.01f));
+    EXPECT_LT(Reach(), 0.5f);
+
+    GameManager::Instance()->fire = false;
+    GameTool::EventDispatcher::PostEvent(EventID::SwapPlayer);
+    driver.Step();
+    EXPECT_THAT(light->Position(), IsNear(Hero(false).Position() + Vec2{0, 1.5f}, 0.01f));
+
+    Put(true, {4, 0});
+    driver.Wait(1);
+    EXPECT_FLOAT_EQ(Reach(), 1);
+    Put(true, {0, 0});
+    driver.Wait(0.5);
+    Put(true, {4, 0});
+    driver.Wait(0.5);
+    EXPECT_FLOAT_EQ(Reach(), 1);
+    EXPECT_EQ(CountOf("pushbutton"), 1);
+}
+
+}  // namespace
+}  // namespace ember
