@@ -84,9 +84,9 @@ drone: {at: [0.3, 2], Body: {type: Kinematic}, CircleCollider: {radius: 0.2, tri
     EXPECT_THAT(Named("drone")->Position(), IsAt(0.3f, 2));
 }
 
-/// The real heroes, released, beside an updraft three units high with a ledge at its top.
-struct HeroInAJetTest : GameTest {
-    HeroInAJetTest() {
+/// The real heroes, released, between a spring and an updraft three units high with a ledge at its top.
+struct PropYardTest : GameTest {
+    PropYardTest() {
         Build(R"(
 audio: {use: AudioManager}
 floor: {layer: Ground, at: [0, -0.5], BoxCollider: {size: [60, 1], friction: 0.4}}
@@ -95,18 +95,19 @@ fire: {use: FireHero, at: [0, 0.02]}
 ice: {use: IceHero, at: [-6, 0.02]}
 level: {GameManager: {}}
 jet: {use: Jet, with: {height: 3}, at: [2.5, 0]}
+spring: {use: Spring, at: [-3, 0]}
 )");
         driver.Step();
         IceController::Instance()->StartPlayer();
         FireController::Instance()->StartPlayer();
         driver.Wait(0.7);
     }
-    ~HeroInAJetTest() override { Axes::Release("Horizontal", stick); }
+    ~PropYardTest() override { Axes::Release("Horizontal", stick); }
 
     Node stick{"stick"};
 };
 
-TEST_F(HeroInAJetTest, RisesInItAndSteersOutOntoTheLedge) {
+TEST_F(PropYardTest, AHeroRisesInAJetAndSteersOutOntoTheLedge) {
     const Node& hero = *FireController::Instance()->node;
     Axes::Hold("Horizontal", stick, 1);
     ASSERT_TRUE(driver.WaitUntil([&] { return hero.Position().x > 2.3f; }, 3));
@@ -118,6 +119,14 @@ TEST_F(HeroInAJetTest, RisesInItAndSteersOutOntoTheLedge) {
     Axes::Hold("Horizontal", stick, 0);
     driver.Wait(0.5);
     EXPECT_NEAR(hero.Position().y, 3.035f, 0.02f);
+}
+
+TEST_F(PropYardTest, ASpringThrowsAHeroAboutFiveUp) {
+    Node& hero = *FireController::Instance()->node;
+    hero.SetPosition({-3, 1.5f});
+    float highest = 0;
+    for (int frame = 0; frame < 90; ++frame, driver.Step()) highest = std::max(highest, hero.Position().y);
+    EXPECT_NEAR(highest, 0.75f + 4.8f, 0.6f);
 }
 
 struct DarkLightTest : PropStage {
