@@ -1,47 +1,44 @@
 #include "levels/heroes/hero_controller.h"
 
+#include "frame/audio/audio_manager.h"
+
 namespace ember {
+namespace {
 
-template <class Self>
-void HeroController<Self>::StartPlayer() {}
-template <class Self>
-void HeroController<Self>::SetWithChangePlayer() {}
-template <class Self>
-void HeroController<Self>::SwapChangeOrder() {}
-template <class Self>
-void HeroController<Self>::CheckMagnet() {}
-template <class Self>
-void HeroController<Self>::SetMagnet(bool) {}
-template <class Self>
-void HeroController<Self>::StartAttack() {}
-template <class Self>
-void HeroController<Self>::KillDoneNomal() {}
-template <class Self>
-void HeroController<Self>::StopMove() {}
-template <class Self>
-void HeroController<Self>::ContinueMove() {}
-template <class Self>
-void HeroController<Self>::Flip() {}
-template <class Self>
-void HeroController<Self>::JumpWithSpring(float) {}
-template <class Self>
-void HeroController<Self>::SetSortingOrder(bool) {}
-template <class Self>
-void HeroController<Self>::CharacterDead() {}
-template <class Self>
-void HeroController<Self>::ExploreBoom() {}
-template <class Self>
-void HeroController<Self>::ReviveDelayWithAds() {}
-template <class Self>
-void HeroController<Self>::OpenDoorrr() {}
-template <class Self>
-void HeroController<Self>::SetWinAnimation(int, int) {}
-template <class Self>
-void HeroController<Self>::SetDoorAnimation(std::string) {}
-template <class Self>
-void HeroController<Self>::KillDoneRescue(Vec2) {}
+constexpr std::string_view kFireNotRidden[] = {"snow", "Finish", "Fire", "Hand"};
+constexpr std::string_view kFireIgnored[] = {"box", "watter", "black", "Gif"};
+constexpr std::string_view kIceNotRidden[] = {"snow", "watter", "Finish", "Hand"};
+constexpr std::string_view kIceIgnored[] = {"box", "Fire", "black", "Gif", "Hand"};
 
-template class HeroController<FireController>;
-template class HeroController<IceController>;
+}  // namespace
+
+const HeroKind FireController::kKind{
+    .isRed = true,
+    .deadlyLiquid = "watter",
+    .ownLiquid = "Fire",
+    .keyTag = "KeyFire",
+    .notRidden = kFireNotRidden,
+    .ignoredWhileTouching = kFireIgnored,
+    .deathEffect = NameItemPool::DeadFireVFX,
+    .reviveEffect = NameItemPool::StarReviveFireVFX,
+};
+
+const HeroKind IceController::kKind{
+    .isRed = false,
+    .deadlyLiquid = "Fire",
+    .ownLiquid = "watter",
+    .keyTag = "KeyIce",
+    .jumpsInOwnLiquid = true,
+    .isGroundedByContacts = false,
+    .standsOnlyWhenStill = false,
+    .notRidden = kIceNotRidden,
+    .ignoredWhileTouching = kIceIgnored,
+    .deathEffect = NameItemPool::DeadIceVFX,
+    .reviveEffect = NameItemPool::StarReviveIceVFX,
+    .paysForBombRevive = false,
+    .shoutsAtExit = false,
+};
+
+void FireController::PlaySFX() { PlaySound("Laugh"); }
 
 }  // namespace ember

@@ -1,62 +1,52 @@
 #pragma once
 
 #include "frame/singleton.h"
+#include "levels/heroes/hero.h"
 
 namespace ember {
 
-class PlayerAnimationController;
-
-/// What the two heroes share: movement, contacts, death, revive, doors and the victory pose. `FireController`
-/// and `IceController` hold only their differences.
+/// A hero of a classic level: the component that carries the shared `Hero`. `FireController` and
+/// `IceController` hold only their differences.
 template <class Self>
-class HeroController : public SceneSingleton<Self> {
+class HeroController : public SceneSingleton<Self>, public Hero {
 public:
-    // Read and written by the orchestrator, the attack, the doors and the box.
-    bool isDead = false;
-    bool hasKey = false;
-    bool isDoor = false;
-    bool isWin = false;
-    bool isAboveBox = false;
-    bool m_Grounded = false;
-    bool m_FacingRight = true;
-    bool startPlayer = false;
-    Ref<Node> arrow;
-    Ref<Node> Magnet;
-    Ref<PlayerAnimationController> playerAnimationControl;
+    static void Describe(Schema<HeroController>& schema) { schema.template Include<Hero>(); }
 
-    void StartPlayer();
-    void SetWithChangePlayer();
-    void SwapChangeOrder();
-    void CheckMagnet();
-    void SetMagnet(bool active);
-    void StartAttack();
-    void KillDoneNomal();
-    void StopMove();
-    void ContinueMove();
-    void Flip();
-    void JumpWithSpring(float jumpForce);
-    void SetSortingOrder(bool toLower);
+    void OnCollisionEnter(const Collision& hit) override { CollisionBegan(hit); }
+    void OnCollisionStay(const Collision& hit) override { CollisionLasts(hit); }
+    void OnCollisionExit(const Collision& hit) override { CollisionEnded(hit); }
+    void OnTriggerEnter(Collider& other) override { TriggerEntered(other); }
+    void OnTriggerStay(Collider& other) override { TriggerLasts(other); }
+    void OnTriggerExit(Collider& other) override { TriggerLeft(other); }
 
-    void CharacterDead();
-    void ExploreBoom();
-    void ReviveDelayWithAds();
-    void OpenDoorrr();
-    void SetWinAnimation(int index, int danceAnimIndex);
-    void SetDoorAnimation(std::string name);
-    /// After a rescue kill: walk the last step to the cage button at `nutpos` and press it.
-    void KillDoneRescue(Vec2 nutpos);
+protected:
+    HeroController() : Hero(*this, Self::kKind) {}
+
+private:
+    void OnCreate() override {
+        if (this->CheckInstance()) Create();
+    }
+    void OnStart() override { FirstFrame(); }
+    void OnFrame() override { ReadInput(); }
+    void OnPhysicsStep() override { PhysicsStep(); }
 };
 
 /// The red hero, tagged "Player".
 class FireController final : public HeroController<FireController> {
 public:
+    static const HeroKind kKind;
+
     void DeadFire() { CharacterDead(); }
     void KillDoneRescure(Vec2 nutpos) { KillDoneRescue(nutpos); }
+    /// The laugh of the victory. No step calls it.
+    void PlaySFX();
 };
 
 /// The blue hero, tagged "PlayerIce".
 class IceController final : public HeroController<IceController> {
 public:
+    static const HeroKind kKind;
+
     void DeadIce() { CharacterDead(); }
     void KillDoneResCure(Vec2 nutpos) { KillDoneRescue(nutpos); }
 };
