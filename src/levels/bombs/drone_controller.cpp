@@ -1,9 +1,9 @@
 #include "levels/bombs/drone_controller.h"
 
 #include "engine/graphics/label.h"
-#include "engine/graphics/particle_emitter.h"
 #include "engine/skeleton/skeleton.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/pool/pooling_manager.h"
 #include "levels/bombs/boom_active_manager.h"
 #include "levels/camera/camera_shake_lps.h"
 #include "levels/flow/game_manager.h"
@@ -20,6 +20,7 @@ constexpr float kHurryFrom = 6;
 constexpr float kShakeSeconds = 0.25f;
 constexpr float kShakeStrength = 0.1f;
 constexpr float kRemoveAfterBlast = 0.5f;
+constexpr float kBlastSeconds = 1;
 constexpr std::string_view kBeep = "beep";
 
 /// Rigs may spell the blast's event in any case.
@@ -120,7 +121,7 @@ void DroneController::Attack() {
 
 void DroneController::HearEvent(const std::string& name) {
     if (!IsBlast(name)) return;
-    if (effAttack) effAttack->Play();
+    PoolingManager::ShowVFX(NameItemPool::ExplosionBoom, (effAttack ? effAttack : node)->Position(), kBlastSeconds);
     CameraShakeLPS::Instance()->Shakedown(kShakeSeconds, kShakeStrength);
     if (IsRed()) {
         FireController::Instance()->ExploreBoom();

@@ -6,7 +6,6 @@
 namespace ember {
 
 class Label;
-class ParticleEmitter;
 class Skeleton;
 
 /// A bomb drone: it follows its hero, counts the level's time down on its screen and, when the time is out,
@@ -25,7 +24,8 @@ public:
     bool canattack = true;
     Ref<Node> target;
     Ref<Skeleton> drone;
-    Ref<ParticleEmitter> effAttack;
+    /// Where the bomb bursts.
+    Ref<Node> effAttack;
     Ref<Node> fire1;
     Ref<Node> fire2;
     Ref<Label> txttime;

@@ -1,6 +1,7 @@
 #include "levels/foes/movers.h"
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/shapes.h"
 #include "frame/events.h"
 
 namespace ember {
@@ -35,7 +36,10 @@ void enemeMove::OnFrame() {
 }
 
 void SpiderMove::Describe(Schema<SpiderMove>& schema) {
-    schema.Link("pos1", &SpiderMove::pos1).Link("pos2", &SpiderMove::pos2).Link("anim", &SpiderMove::anim);
+    schema.Link("pos1", &SpiderMove::pos1)
+        .Link("pos2", &SpiderMove::pos2)
+        .Link("anim", &SpiderMove::anim)
+        .Link("thread", &SpiderMove::thread);
 }
 
 void SpiderMove::OnStart() {
@@ -45,6 +49,7 @@ void SpiderMove::OnStart() {
 
 void SpiderMove::OnFrame() {
     const Ref<Node> reached = Shuttle();
+    if (thread && pos1) thread->points = {pos1->Position(), node->Position()};
     if (!reached) return;
     const Vec2 scale = node->LocalScale();
     node->SetLocalScale({scale.x, -scale.y});

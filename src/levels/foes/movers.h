@@ -5,6 +5,7 @@
 namespace ember {
 
 class Animator;
+class Line;
 
 /// What goes back and forth between two points, which it leaves where they stand. The harm that a mover does
 /// comes from the tags of its colliders.
@@ -41,10 +42,13 @@ private:
     void OnFrame() override;
 };
 
-/// A spider that climbs up and down its thread, at rest at `pos1` and busy again at `pos2`.
+/// A spider that climbs up and down its thread: it drops from `pos1` with its legs still, and climbs back
+/// from `pos2`.
 class SpiderMove final : public ShuttleMover {
 public:
     Ref<Animator> anim;
+    /// Hangs from `pos1` down to the spider.
+    Ref<Line> thread;
 
     static void Describe(Schema<SpiderMove>& schema);
 

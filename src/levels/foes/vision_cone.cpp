@@ -35,6 +35,8 @@ void VisionCone2D::Describe(Schema<VisionCone2D>& schema) {
 }
 
 void VisionCone2D::OnCreate() {
+    if (!police) police = node->GetAbove<PoliceControl>();
+    if (!target) target = node->Parent();
     render = node->Add<Mesh>([this](Mesh& mesh) { mesh.SetSorting(_layer, sort_order); });
 }
 

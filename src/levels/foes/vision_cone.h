@@ -19,8 +19,9 @@ public:
     Color colorEnd;
     LayerMask obstacle_mask = LayerMask::All();
     LayerMask PLayerMask;
+    /// The guard above it, unless it is told another.
     Ref<PoliceControl> police;
-    /// The cone removes itself when this is gone.
+    /// The cone removes itself when this is gone; its parent, unless it is told another.
     Ref<Node> target;
     int precision = 60;
     /// Seconds between two scans.
