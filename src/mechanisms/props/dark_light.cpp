@@ -57,7 +57,7 @@ void Congtacden::OnTriggerEnter(Collider& other) {
 }
 
 void LightRim::Describe(Schema<LightRim>& schema) {
-    schema.Include<Renderer>().Field("inner", &LightRim::inner);
+    schema.Include<Renderer>().Field("inner", &LightRim::inner).Field("shade", &LightRim::shade);
 }
 
 void LightRim::Draw(Painter& painter) const {
@@ -68,11 +68,10 @@ void LightRim::Draw(Painter& painter) const {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(corner) / kRimCorners;
         return center + Vec2{std::cos(angle) * radii.x, std::sin(angle) * radii.y} * share;
     };
-    const Color clear{1, 1, 1, 0};
-    const Color dark{1, 1, 1, 1};
+    const Color clear = shade.WithAlpha(0);
     for (int i = 0; i < kRimCorners; ++i) {
-        const std::array band{Corner{at(i, inner), clear}, Corner{at(i, 1), dark}, Corner{at(i + 1, 1), dark},
-                              Corner{at(i + 1, inner), clear}};
+        const std::array band{Corner{at(i, inner), clear}, Corner{at(i, 1), shade},
+                              Corner{at(i + 1, 1), shade}, Corner{at(i + 1, inner), clear}};
         painter.Fill(band);
     }
 }

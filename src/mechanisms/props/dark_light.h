@@ -41,12 +41,14 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// The soft edge of a light: a band inside its node's ellipse that fades from clear to `color`, so that it
-/// meets the darkness outside without a seam. Only the band is filled, which keeps the darkness cheap.
+/// The soft edge of a light: a band inside its node's ellipse that fades in to `shade`, the colour of the
+/// darkness outside, so that the two meet without a seam. Only the band is filled, which keeps the darkness
+/// cheap.
 class LightRim final : public Renderer {
 public:
     /// Where the fade starts, as a share of the radius.
     float inner = 0.7f;
+    Color shade;
 
     static void Describe(Schema<LightRim>& schema);
     void Draw(Painter& painter) const override;
