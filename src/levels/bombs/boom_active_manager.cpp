@@ -23,7 +23,8 @@ void ShowBombWarning(bool shown) {
 }
 
 void BoomActiveManager::Describe(Schema<BoomActiveManager>& schema) {
-    schema.Field("fireDrone", &BoomActiveManager::fireDrone).Field("iceireDrone", &BoomActiveManager::iceireDrone);
+    schema.Field("fireDrone", &BoomActiveManager::fireDrone)
+        .Field("iceireDrone", &BoomActiveManager::iceireDrone);
 }
 
 void BoomActiveManager::OnStart() {

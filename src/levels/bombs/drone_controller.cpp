@@ -25,8 +25,9 @@ constexpr std::string_view kBeep = "beep";
 
 /// Rigs may spell the blast's event in any case.
 bool IsBlast(std::string_view event) {
-    return std::ranges::equal(event, std::string_view("attack"),
-                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return std::ranges::equal(event, std::string_view("attack"), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
 }
 
 }  // namespace
@@ -41,7 +42,9 @@ void DroneController::Describe(Schema<DroneController>& schema) {
         .Link("txttime", &DroneController::txttime);
 }
 
-std::string DroneController::TimeText(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+std::string DroneController::TimeText(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
 
 void DroneController::OnStart() {
     totalTime = LevelProgressNotes::Instance()->GetTimeBoom();
@@ -121,7 +124,8 @@ void DroneController::Attack() {
 
 void DroneController::HearEvent(const std::string& name) {
     if (!IsBlast(name)) return;
-    PoolingManager::ShowVFX(NameItemPool::ExplosionBoom, (effAttack ? effAttack : node)->Position(), kBlastSeconds);
+    PoolingManager::ShowVFX(NameItemPool::ExplosionBoom, (effAttack ? effAttack : node)->Position(),
+                            kBlastSeconds);
     CameraShakeLPS::Instance()->Shakedown(kShakeSeconds, kShakeStrength);
     if (IsRed()) {
         FireController::Instance()->ExploreBoom();

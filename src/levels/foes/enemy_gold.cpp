@@ -14,7 +14,8 @@ constexpr Vec2 kCoinsAbove{0, 0.65f};
 }  // namespace
 
 void DropCoins(Vec2 at) {
-    const Ref<Node> group = PoolingManager::Instance()->GetObject(NameItemPool::CoinEnemyGold, at + kCoinsAbove);
+    const Ref<Node> group =
+        PoolingManager::Instance()->GetObject(NameItemPool::CoinEnemyGold, at + kCoinsAbove);
     if (group) group->Get<CoinEnemyGoldController>()->ResetPosItem();
 }
 
@@ -36,7 +37,8 @@ void CoinEnemyGoldController::Describe(Schema<CoinEnemyGoldController>& schema) 
 }
 
 void CoinEnemyGoldController::OnCreate() {
-    for (const Ref<CoinItem>& coin : listCoinItem) listStartPosCoinItem.push_back(coin->node->LocalPosition());
+    for (const Ref<CoinItem>& coin : listCoinItem)
+        listStartPosCoinItem.push_back(coin->node->LocalPosition());
 }
 
 void CoinEnemyGoldController::ResetPosItem() {

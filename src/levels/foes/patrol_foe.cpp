@@ -5,7 +5,8 @@
 
 namespace ember {
 
-void PatrolFoe::SetAnimation(const std::string& name, bool loop, float pace, std::function<void()> onComplete) {
+void PatrolFoe::SetAnimation(const std::string& name, bool loop, float pace,
+                             std::function<void()> onComplete) {
     if (isDead || name == currentNameAnim) return;
     currentNameAnim = name;
     Callback<> done = onComplete ? Callback<>(this, std::move(onComplete)) : Callback<>();

@@ -3,8 +3,8 @@
 #include "engine/skeleton/skeleton.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/profile/game_config.h"
-#include "platform/preferences.h"
 #include "levels/heroes/hero_controller.h"
+#include "platform/preferences.h"
 
 namespace ember {
 namespace {
@@ -19,7 +19,9 @@ constexpr float kGuardLongestRest = 3.2f;
 constexpr std::string_view kStopChase = "StopChase";
 constexpr std::string_view kShot = "Shot";
 
-bool LevelHoldsCard() { return Preferences::GetInt(fmt::format("KeyChest{}", GameConfig::CurrentLevel)) == 0; }
+bool LevelHoldsCard() {
+    return Preferences::GetInt(fmt::format("KeyChest{}", GameConfig::CurrentLevel)) == 0;
+}
 
 }  // namespace
 
@@ -183,6 +185,8 @@ void PoliceControl::Die() {
     Stop(kStopChase);
 }
 
-std::string PoliceControl::DeathName() const { return GameConfig::ModeBlood ? "die_blood_green" : "die_blood"; }
+std::string PoliceControl::DeathName() const {
+    return GameConfig::ModeBlood ? "die_blood_green" : "die_blood";
+}
 
 }  // namespace ember

@@ -3,6 +3,7 @@
 #include "engine/graphics/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "levels/flow/game_manager.h"
 #include "levels/foes/police_control.h"
 
 namespace ember {
@@ -15,9 +16,38 @@ Vec2 Heading(float degrees) {
     return {std::cos(radians), std::sin(radians)};
 }
 
-bool IsHero(const Collider& collider) { return collider.HasTag("Player") || collider.HasTag("PlayerIce"); }
+/// How far along the ray it first meets the rectangle, if it does within `length`.
+std::optional<float> RayMeets(Vec2 origin, Vec2 direction, float length, const Rect& box) {
+    float near = 0;
+    float far = length;
+    for (const auto axis : {&Vec2::x, &Vec2::y}) {
+        const float from = origin.*axis;
+        const float way = direction.*axis;
+        if (std::abs(way) < 1e-6f) {
+            if (from < box.min.*axis || from > box.max.*axis) return std::nullopt;
+            continue;
+        }
+        const float enter = (box.min.*axis - from) / way;
+        const float leave = (box.max.*axis - from) / way;
+        near = std::max(near, std::min(enter, leave));
+        far = std::min(far, std::max(enter, leave));
+    }
+    if (near > far) return std::nullopt;
+    return near;
+}
 
 }  // namespace
+
+void VisionCone2D::FindHeroes() {
+    heroes.clear();
+    for (const bool isRed : {true, false}) {
+        const Ref<Node> hero = HeroObject(isRed);
+        const Ref<Collider> body = hero ? hero->Get<Collider>() : nullptr;
+        if (body && body->IsRunning() && PLayerMask.Has(hero->layer)) heroes.push_back(body);
+    }
+}
+
+namespace {}  // namespace
 
 void VisionCone2D::Describe(Schema<VisionCone2D>& schema) {
     schema.Field("_layer", &VisionCone2D::_layer)
@@ -70,6 +100,7 @@ void VisionCone2D::OnFrame() {
 
 void VisionCone2D::Scan() {
     const Vec2 origin = node->Position();
+    FindHeroes();
     std::vector<Vec2> fan{{0, 0}};
     for (const float angle : RayAngles()) fan.push_back(CastAlong(angle, origin));
     if (police) {
@@ -86,11 +117,16 @@ Vec2 VisionCone2D::CastAlong(float angle, Vec2 origin) {
     float reach = vision_range;
     if (const std::optional<RayHit> wall = Physics::CastRay(origin, direction, vision_range, obstacle_mask))
         reach = wall->distance;
-    if (const std::optional<RayHit> hero = Physics::CastRay(origin, direction, vision_range, PLayerMask);
-        hero && IsHero(*hero->collider)) {
-        ++see;
-        objSee = hero->collider->node;
+    // Only the nearest hero counts, as a ray stops at what it meets first; anything else on the heroes'
+    // layer, such as their own reach, does not hide them.
+    std::optional<float> nearest;
+    for (const Ref<Collider>& hero : heroes) {
+        const std::optional<float> meets = RayMeets(origin, direction, vision_range, hero->Bounds());
+        if (!meets || (nearest && *nearest <= *meets)) continue;
+        nearest = meets;
+        objSee = hero->node;
     }
+    if (nearest) ++see;
     return local * reach;
 }
 

@@ -6,6 +6,7 @@
 
 namespace ember {
 
+class Collider;
 class Mesh;
 class PoliceControl;
 
@@ -42,11 +43,14 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// The colliders of the living heroes on `PLayerMask`, for this scan.
+    void FindHeroes();
     /// Where a ray stops, in the cone's own space; and whether it reaches a hero.
     Vec2 CastAlong(float angle, Vec2 origin);
     void Shape(std::vector<Vec2> points);
 
     Ref<Mesh> render;
+    std::vector<Ref<Collider>> heroes;
     /// Half the angle, in whole degrees.
     int minmax = 0;
     float step_jump = 0;
