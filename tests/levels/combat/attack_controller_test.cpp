@@ -72,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Dashes, DashTest,
                          testing::Values(Dash{-1.4f, 0, -0.65f}, Dash{1.4f, 0, 0.65f}, Dash{-0.3f, 0, -0.3f},
                                          Dash{-2.4f, 8, -1.18f}, Dash{2.4f, 9, 1.18f}));
 
+struct WeaponAttackTest : AttackTest, testing::WithParamInterface<int> {};
+
+TEST_P(WeaponAttackTest, EveryWeaponKillsAtItsBlowAndHandsTheHeroBack) {
+    GameConfig::SelectedWeapon = GetParam();
+    PostEvent(nullptr, EventID::UpdateShopSkin);
+    StandFireHeroAt(-1);
+    const Ref<AttackController> attack = Attack("fire");
+    ASSERT_TRUE(driver.WaitUntil([] { return Enemy("red")->hadDead(); }, 0.6));
+    EXPECT_EQ(attack->knifeS3->IsActive(), GetParam() == 3);
+    EXPECT_TRUE(driver.WaitUntil([&] { return !attack->isAttacking; }, 1));
+    EXPECT_FALSE(attack->knifeS3->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, WeaponAttackTest, testing::Range(0, 12));
+
 TEST_F(AttackTest, TheTriggerFollowsTheSelectedWeapon) {
     const Ref<BoxCollider> reach = Attack("fire")->collTriggerEnemy;
     EXPECT_THAT(reach->Size(), IsAt(3, 2.8f));

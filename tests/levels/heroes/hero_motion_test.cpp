@@ -39,6 +39,12 @@ TEST_F(HeroMotion, RunsFiveUnitsASecondAndJumpsTwoAndAHalfHighForUnderASecond) {
     driver.Wait(1);
     EXPECT_NEAR(fire->Position().x - startX, 5, 0.1f);
     EXPECT_EQ(Playing(fire), "Basic/run");
+    for (int frame = 0; frame < 12; ++frame) {
+        const float drawn = fire->DrawnToWorld().origin.x;
+        driver.Step();
+        EXPECT_NEAR(fire->DrawnToWorld().origin.x - drawn, 5 * playtest::Driver::kFrameTime, 0.002f)
+            << "he glides, frame " << frame;
+    }
 
     player.Hold(std::nullopt);
     driver.Wait(0.5);
