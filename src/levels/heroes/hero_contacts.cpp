@@ -33,6 +33,7 @@ bool IsCornerUnder(const Collision& hit, float height) {
 }  // namespace
 
 void Hero::CollisionBegan(const Collision& hit) {
+    if (!hit.isEnabled) passingThrough.push_back(&hit.other);
     if (!startPlayer) return;
     if (hit.isEnabled && !hit.other.HasTag("box") && HasFootingUnder(hit, Position().y + kFootingMargin)) {
         if (kind.isGroundedByContacts) m_Grounded = true;
@@ -58,6 +59,7 @@ void Hero::FeelSurface(const Collision& hit) {
 }
 
 void Hero::CollisionEnded(const Collision& hit) {
+    if (!hit.isEnabled) std::erase(passingThrough, Ref<Collider>(&hit.other));
     if (!startPlayer) return;
     const bool isCarrier = hit.isEnabled && host.node->Parent() == hit.other.node;
     if (isCarrier || hit.other.HasTag("PlatformMove")) StopRiding();

@@ -161,5 +161,20 @@ TEST_F(HeroContacts, SnowTakesHisJumpAwayUntilHeStepsOffIt) {
     Input::KeyUp(Key::Jump);
 }
 
+TEST_F(HeroContacts, OffTheGroundLayerOnlyTheFireHerosFootingLetsHimJump) {
+    Release();
+    Build("crate: {at: [12, 0.25], BoxCollider: {size: [4, 0.5]}}");
+    for (const bool fire : {true, false}) {
+        const Ref<Node> hero = fire ? Fire() : Ice();
+        GameManager::Instance()->fire = fire;
+        hero->SetPosition({12, 0.5f + kStandingHeight});
+        driver.Wait(0.3);
+        player.Press(Key::Jump);
+        driver.Wait(0.2);
+        EXPECT_EQ(hero->Position().y > 1.5f, fire) << (fire ? "fire" : "ice");
+        driver.Wait(1);
+    }
+}
+
 }  // namespace
 }  // namespace ember
