@@ -2,14 +2,17 @@
 
 #include "engine/scene/registry.h"
 #include "home/fly_in/add_item_effect_manager.h"
+#include "home/fly_in/adding_items_ads.h"
 #include "home/home_skin_ui.h"
 #include "home/main_menu_manager.h"
+#include "home/more_modes.h"
 #include "home/word/word_in_game_manager.h"
 
 namespace ember {
 
 void RegisterHome(Registry& registry) {
-    registry.Add<MainMenuManager, HomeSkinUI, WordInGameManager, AddItemEffectManager>();
+    registry.Add<MainMenuManager, MoreModeGamePopup, VictoryPanel, HomeSkinUI, RandomAnimPlayer,
+                 WordInGameManager, AddItemEffectManager, AddingItemsAds>();
 }
 
 }  // namespace ember

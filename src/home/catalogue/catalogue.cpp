@@ -45,7 +45,8 @@ bool HasRescueSkinWithin(int level) {
 
 std::vector<int> LockedCoinSkins() {
     std::vector<int> locked;
-    std::ranges::copy_if(skinCoinDefaults, std::back_inserter(locked), [](int skin) { return !IsUnlockedSkin(skin); });
+    std::ranges::copy_if(skinCoinDefaults, std::back_inserter(locked),
+                         [](int skin) { return !IsUnlockedSkin(skin); });
     return locked;
 }
 
