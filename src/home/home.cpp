@@ -6,6 +6,7 @@
 #include "home/home_skin_ui.h"
 #include "home/main_menu_manager.h"
 #include "home/more_modes.h"
+#include "home/shop/shop.h"
 #include "home/word/word_in_game_manager.h"
 
 namespace ember {
@@ -13,6 +14,7 @@ namespace ember {
 void RegisterHome(Registry& registry) {
     registry.Add<MainMenuManager, MoreModeGamePopup, VictoryPanel, HomeSkinUI, RandomAnimPlayer,
                  WordInGameManager, AddItemEffectManager, AddingItemsAds>();
+    RegisterShop(registry);
 }
 
 }  // namespace ember
