@@ -6,6 +6,7 @@
 #include "home/home_skin_ui.h"
 #include "home/main_menu_manager.h"
 #include "home/more_modes.h"
+#include "home/offers/offers.h"
 #include "home/shop/shop.h"
 #include "home/word/word_in_game_manager.h"
 
@@ -15,6 +16,7 @@ void RegisterHome(Registry& registry) {
     registry.Add<MainMenuManager, MoreModeGamePopup, VictoryPanel, HomeSkinUI, RandomAnimPlayer,
                  WordInGameManager, AddItemEffectManager, AddingItemsAds>();
     RegisterShop(registry);
+    RegisterOffers(registry);
 }
 
 }  // namespace ember

@@ -46,6 +46,17 @@ Routine UntilBothExist(HeroPair pair) {
     co_await Until(exist);
 }
 
+Routine UntilExists(Ref<Skeleton> figure) {
+    const std::function<bool()> exists = [figure] { return static_cast<bool>(figure); };
+    co_await Until(exists);
+}
+
+void WearAlone(Ref<Skeleton> figure, const std::string& skin) {
+    const std::string playing = figure->Playing();
+    MixSkinManager::SetSkinSkeleton(figure, skin);
+    if (!playing.empty()) figure->Loop(playing);
+}
+
 void StrikeWith(Ref<Skeleton> figure, int weapon, AttackVoice voice, PlayOptions options) {
     PlayAttackSound(weapon, voice);
     figure->Play(Catalogue::AttackOf(weapon), options);

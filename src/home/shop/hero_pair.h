@@ -32,6 +32,10 @@ struct HeroPair {
 
 /// Waits, a frame at a time, until both figures are there.
 Routine UntilBothExist(HeroPair pair);
+Routine UntilExists(Ref<Skeleton> figure);
+
+/// Dresses a figure in a single skin, from the pose at rest, and lets it go on with what it played.
+void WearAlone(Ref<Skeleton> figure, const std::string& skin);
 
 /// One figure strikes once with the weapon, to its sound.
 void StrikeWith(Ref<Skeleton> figure, int weapon, AttackVoice voice, PlayOptions options);
