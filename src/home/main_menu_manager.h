@@ -17,7 +17,7 @@ public:
     static inline constinit ClassWide<bool> isWin;
     /// The running level was picked in the level select, below the highest one unlocked.
     static inline constinit ClassWide<bool> isChooseLevelSelected;
-    /// The word of letters has just been completed.
+    /// A level's win has completed the letter word.
     static inline constinit ClassWide<bool> isWordComplete;
     /// The coins of the last level won, which the home screen credits.
     static inline constinit ClassWide<int> collectedWinGold;

@@ -33,7 +33,7 @@ blue: {use: EnemyBlue, at: [8, 0]}
 
     static Ref<EnemyControl> Enemy(std::string_view name) { return Named<EnemyControl>(name); }
     static Ref<AttackController> Attack(std::string_view hero) {
-        return Named(hero)->Find("reach")->Get<AttackController>();
+        return Named(hero)->Find("attack")->Get<AttackController>();
     }
     static Ref<Node> BodyOf(std::string_view enemy) { return Named(enemy)->Find("body"); }
 };

@@ -9,6 +9,7 @@
 #include "frame/pool/pooling_manager.h"
 #include "frame/profile/game_config.h"
 #include "home/fly_in/flight.h"
+#include "home/shown.h"
 
 namespace ember {
 namespace {
@@ -58,10 +59,6 @@ PendingGrant CreditOf(ItemType itemType, int share) {
     }
 }
 
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
-
 }  // namespace
 
 void AddItemEffectManager::Describe(Schema<AddItemEffectManager>& schema) {
@@ -108,13 +105,14 @@ void AddItemEffectManager::ShowItemsUI(ItemType itemType, int amountItem, int va
     ++countShowUI;
     const Ref<Node> badge = Take(itemsRewardUIQueue, itemRewardUITemplate, itemRewardUIRect);
     ShowBadge(badge, itemType, valueReward);
-    // Owed from now on, in case the scene ends before they land.
+    // Owed from now on, in case the scene ends before they land. Without icons, the badge carries the value.
     std::vector<PendingGrant> shares;
     for (const int share : SplitEvenly(valueReward, std::min(amountItem, valueReward)))
         shares.push_back(CreditOf(itemType, share));
+    const PendingGrant unflown = CreditOf(itemType, shares.empty() ? std::max(valueReward, 0) : 0);
     const auto fly = [=, this] {
         Tween::StopAll(badge);
-        Start(FlyIcons(itemType, shares, badge, callBack));
+        Start(FlyIcons(itemType, shares, unflown, badge, callBack));
     };
     Tween::Scale(badge, 1, kBadgeSeconds).Eased(Ease::OutBack).OnComplete({this, fly});
 }
@@ -124,12 +122,13 @@ void AddItemEffectManager::ShowBadge(Ref<Node> badge, ItemType itemType, int val
     badge->SetPosition(itemRewardUIRect->Position());
     badge->Get<Sprite>()->image = PictureOf(itemType);
     badge->Child(0)->Get<Label>()->text = BadgeText(itemType, valueReward);
-    if (itemType == ItemType::Heart) SetActive(heartBarObject, true);
+    if (itemType == ItemType::Heart) SetShown(heartBarObject, true);
     badge->SetActive(true);
-    SetActive(rewardItemPanel, true);
+    SetShown(rewardItemPanel, true);
 }
 
-Routine AddItemEffectManager::FlyIcons(ItemType itemType, std::vector<PendingGrant> shares, Ref<Node> badge,
+Routine AddItemEffectManager::FlyIcons(ItemType itemType, std::vector<PendingGrant> shares,
+                                       PendingGrant unflown, Ref<Node> badge,
                                        std::function<void()> callBack) {
     const Vec2 start = itemRewardUIRect->Position();
     for (PendingGrant& share : shares) {
@@ -137,6 +136,7 @@ Routine AddItemEffectManager::FlyIcons(ItemType itemType, std::vector<PendingGra
         co_await GameSeconds(kSecondsBetweenIcons);
     }
     co_await GameSeconds(kBadgeStaysSeconds);
+    unflown.Pay();
     PutAwayBadge(badge);
     if (callBack) callBack();
 }
@@ -170,8 +170,8 @@ void AddItemEffectManager::PutAwayBadge(Ref<Node> badge) {
     badge->SetActive(false);
     itemsRewardUIQueue.push_back(badge);
     if (--countShowUI > 0) return;
-    SetActive(rewardItemPanel, false);
-    SetActive(heartBarObject, false);
+    SetShown(rewardItemPanel, false);
+    SetShown(heartBarObject, false);
 }
 
 void AddItemEffectManager::ShowItemsSprite(ItemType itemType, Vec2 collectedPos, Vec2 targetPos, int amount) {

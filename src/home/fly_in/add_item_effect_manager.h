@@ -66,8 +66,8 @@ private:
     void OnCreate() override;
 
     void ShowBadge(Ref<Node> badge, ItemType itemType, int valueReward);
-    Routine FlyIcons(ItemType itemType, std::vector<PendingGrant> shares, Ref<Node> badge,
-                     std::function<void()> callBack);
+    Routine FlyIcons(ItemType itemType, std::vector<PendingGrant> shares, PendingGrant unflown,
+                     Ref<Node> badge, std::function<void()> callBack);
     void LaunchIcon(ItemType itemType, Vec2 start, PendingGrant share);
     void Land(ItemType itemType, Ref<Node> icon, const PendingGrant& share);
     void PutAwayBadge(Ref<Node> badge);

@@ -94,10 +94,10 @@ void AddingItemsAds::LaunchHeart() {
 }
 
 Routine AddingItemsAds::FlyCoins(int count) {
-    const std::vector<int> shares = SplitEvenly(count, static_cast<int>(coinsEffect.size()));
+    const std::vector<PendingGrant> shares = CreditsOf(GameConfig::Gold, count, coinsEffect.size());
     co_await GameSeconds(kFirstWait);
     for (size_t index = 0; index < coinsEffect.size(); ++index) {
-        LaunchCoin(coinsEffect[index], Credit(GameConfig::Gold, shares[index]));
+        LaunchCoin(coinsEffect[index], shares[index]);
         co_await GameSeconds(kBetweenCoins);
     }
     Start(EndFlight(1, false));
@@ -121,8 +121,9 @@ void AddingItemsAds::LaunchCoin(Ref<Node> coin, PendingGrant share) {
 Routine AddingItemsAds::FlyMagnet(int count) {
     Stop("HideMagnetBar");
     magnetTarget->Parent()->SetActive(true);
+    const PendingGrant seconds = Credit(GameConfig::MagnetTime, count);
     co_await GameSeconds(kFirstWait);
-    LaunchMagnet(Credit(GameConfig::MagnetTime, count));
+    LaunchMagnet(seconds);
     co_await GameSeconds(kBetweenCoins);
     Start(EndFlight(kStraightFlight, true));
 }
@@ -146,10 +147,10 @@ Routine AddingItemsAds::FlyToPig(int count) {
     std::vector<Ref<Node>> flying;
     for (size_t index = kPigCoinEvery - 1; index < coinsEffect.size(); index += kPigCoinEvery)
         flying.push_back(coinsEffect[index]);
-    const std::vector<int> shares = SplitEvenly(count, static_cast<int>(flying.size()));
+    const std::vector<PendingGrant> shares = CreditsOf(GameConfig::GoldPig, count, flying.size());
     co_await GameSeconds(kFirstWait);
     for (size_t index = 0; index < flying.size(); ++index) {
-        LaunchPigCoin(flying[index], Credit(GameConfig::GoldPig, shares[index]));
+        LaunchPigCoin(flying[index], shares[index]);
         co_await GameSeconds(kBetweenCoins);
     }
     Start(EndFlight(kStraightFlight, false));
@@ -172,11 +173,13 @@ void AddingItemsAds::Burst(NameItemPool effect, const Ref<Node>& target) const {
 }
 
 Routine AddingItemsAds::EndFlight(float seconds, bool ofMagnet) {
+    if (ofMagnet) {
+        Delay("HideMagnetBar", seconds + kMagnetBarStays,
+              [this] { magnetTarget->Parent()->SetActive(false); });
+    }
     if (--clickCount > 0) co_return;
     co_await GameSeconds(seconds);
     content->SetActive(false);
-    if (ofMagnet)
-        Delay("HideMagnetBar", kMagnetBarStays, [this] { magnetTarget->Parent()->SetActive(false); });
 }
 
 }  // namespace ember

@@ -19,6 +19,15 @@ PendingGrant Credit(Saved<T> counter, int amount) {
     return PendingGrant([counter, amount] { counter += static_cast<T>(amount); });
 }
 
+/// One credit for each of `parts` shares of `value`.
+template <class T>
+std::vector<PendingGrant> CreditsOf(Saved<T> counter, int value, size_t parts) {
+    std::vector<PendingGrant> credits;
+    for (const int share : SplitEvenly(value, static_cast<int>(parts)))
+        credits.push_back(Credit(counter, share));
+    return credits;
+}
+
 /// A second's flight on a curve that bends a little aside and upwards, from where the icon is to `target`.
 Tween FlyInArc(Ref<Node> icon, Vec2 target);
 

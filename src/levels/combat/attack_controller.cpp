@@ -60,8 +60,6 @@ void AttackController::Describe(Schema<AttackController>& schema) {
         .Operation("OnAttack", &AttackController::OnAttack);
 }
 
-void AttackController::OnCreate() { playerAnim->evetAttack.Add({this, &AttackController::OnAttack}); }
-
 void AttackController::OnEnable() {
     if (knifeS3) knifeS3->SetActive(false);
     ListenWhileEnabled(this, EventID::ChangeBloodMode, &AttackController::ColourBloodPuff);

@@ -13,7 +13,8 @@ class PlayerAnimationController;
 enum class TypeAttack { AttackNormal, AttackPolice, AttackGold, AttackZommbie };
 
 /// A hero's attack: the dash to an enemy of his colour, the blow, and what follows the kill. It sits on the
-/// hero's attack trigger, which has a kinematic body of its own.
+/// hero's attack trigger, which has a kinematic body of its own; the hero's animation driver calls
+/// `OnAttack`.
 class AttackController final : public Component {
 public:
     /// The colour that this hero kills, which also says whose trigger it is.
@@ -45,8 +46,6 @@ public:
     void AfterAttackEnemyGold(bool isFire);
 
 private:
-    /// The hero's animation driver announces the blow.
-    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { FitTrigger(); }
     void OnFrame() override;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/skeleton/skeleton.h"
+#include "frame/audio/audio_manager.h"
 #include "frame/chance.h"
 #include "frame/events.h"
 #include "frame/figures/animation_names.h"
@@ -58,6 +59,7 @@ void EnemyControl::Describe(Schema<EnemyControl>& schema) {
 
 void EnemyControl::OnEnable() {
     audioSource = node->GetBelow<AudioSource>();
+    SwitchSound(GameTool::AudioManager::sfxVolume > 0);
     if (effBlood) effBlood->SetActive(false);
     ListenWhileEnabled(this, EventID::SetSound, &EnemyControl::SwitchSound);
     ListenWhileEnabled(this, EventID::ChangeBloodMode, &EnemyControl::SetAnimDieWithTime);

@@ -12,7 +12,7 @@ public:
     bool IsCollisionBox() const { return touching > 0; }
 
 private:
-    // Counted rather than flagged, so that stepping off one piece of ground onto the next keeps it set.
+    // Counted rather than flagged, so that stepping off one slab of ground onto the next keeps it set.
     void OnEnable() override { touching = 0; }
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;

@@ -16,7 +16,7 @@ void SortBox(Node& box, std::string_view layer, int order) {
 
 void WaterTrigger::OnTriggerEnter(Collider& other) {
     if (other.node->layer == Layer::Named("EffDeath")) {
-        if (const Ref<EffDeath> piece = other.node->GetAbove<EffDeath>()) piece->SetLayerInWater();
+        if (const Ref<EffDeath> remains = other.node->GetAbove<EffDeath>()) remains->SetLayerInWater();
     }
     if (other.HasTag("box")) SortBox(*other.node, "Door", -4);
 }

@@ -4,7 +4,7 @@
 
 namespace ember {
 
-/// A liquid that draws what sinks into it behind its surface: boxes, and the pieces that a kill throws.
+/// A liquid that draws what sinks into it behind its surface: boxes, and the remains that a kill throws.
 class WaterTrigger final : public Component {
 private:
     void OnTriggerEnter(Collider& other) override;

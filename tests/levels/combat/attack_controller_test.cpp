@@ -5,7 +5,6 @@
 #include "engine/skeleton/skeleton.h"
 #include "frame/events.h"
 #include "frame/profile/game_config.h"
-#include "levels/heroes/player_animation_controller.h"
 #include "support/foe_scene.h"
 
 namespace ember {
@@ -73,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(Dashes, DashTest,
                          testing::Values(Dash{-1.4f, 0, -0.65f}, Dash{1.4f, 0, 0.65f}, Dash{-0.3f, 0, -0.3f},
                                          Dash{-2.4f, 8, -1.18f}, Dash{2.4f, 9, 1.18f}));
 
+struct WeaponAttackTest : AttackTest, testing::WithParamInterface<int> {};
+
+TEST_P(WeaponAttackTest, EveryWeaponKillsAtItsBlowAndHandsTheHeroBack) {
+    GameConfig::SelectedWeapon = GetParam();
+    PostEvent(nullptr, EventID::UpdateShopSkin);
+    StandFireHeroAt(-1);
+    const Ref<AttackController> attack = Attack("fire");
+    ASSERT_TRUE(driver.WaitUntil([] { return Enemy("red")->hadDead(); }, 0.6));
+    EXPECT_EQ(attack->knifeS3->IsActive(), GetParam() == 3);
+    EXPECT_TRUE(driver.WaitUntil([&] { return !attack->isAttacking; }, 1));
+    EXPECT_FALSE(attack->knifeS3->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, WeaponAttackTest, testing::Range(0, 12));
+
 TEST_F(AttackTest, TheTriggerFollowsTheSelectedWeapon) {
     const Ref<BoxCollider> reach = Attack("fire")->collTriggerEnemy;
     EXPECT_THAT(reach->Size(), IsAt(3, 2.8f));
@@ -86,10 +100,9 @@ TEST_F(AttackTest, TheTriggerFollowsTheSelectedWeapon) {
 
 TEST_F(AttackTest, TheBlowKillsWithBloodAGhostAndAFlyingHeadAndTheEndBooksTheKill) {
     StandFireHeroAt(-1);
-    driver.Step(3);
     const Ref<AttackController> attack = Attack("fire");
-    attack->playerAnim->evetAttack.Raise();
-    EXPECT_TRUE(Enemy("red")->hadDead());
+    ASSERT_TRUE(driver.WaitUntil([] { return Enemy("red")->hadDead(); }, 0.5));
+    EXPECT_TRUE(attack->isAttacking) << "the blow lands before the animation ends";
     EXPECT_TRUE(Enemy("blue")->frightened);
     ASSERT_EQ(ActiveCopies("PhutMau").size(), 1u);
     EXPECT_THAT(ActiveCopies("PhutMau")[0]->Position(), IsAt(0, 0.5f));
@@ -107,7 +120,6 @@ TEST_F(AttackTest, TheBlowKillsWithBloodAGhostAndAFlyingHeadAndTheEndBooksTheKil
     driver.Wait(0.3);
     EXPECT_TRUE(ActiveCopies("PhutMau").empty()) << "the puff is taken back after half a second";
 
-    attack->AfterAttack(true);
     EXPECT_FALSE(attack->isAttacking);
     EXPECT_TRUE(GameManager::Instance()->redWin);
     EXPECT_FALSE(GameManager::Instance()->blueWin);
@@ -116,25 +128,16 @@ TEST_F(AttackTest, TheBlowKillsWithBloodAGhostAndAFlyingHeadAndTheEndBooksTheKil
     EXPECT_TRUE(ActiveCopies("Ghost").empty());
 }
 
-}  // namespace
-}  // namespace ember
-
-namespace ember {
-namespace {
-
 struct RescueAttackTest : AttackTest {
     RescueAttackTest() : AttackTest("Rescue") {}
 };
 
 TEST_F(RescueAttackTest, TheKillerWalksToTheButtonBeforeTheKillCounts) {
     StandFireHeroAt(-1);
-    driver.Step(3);
-    const Ref<AttackController> attack = Attack("fire");
-    attack->playerAnim->evetAttack.Raise();
-    attack->AfterAttack(true);
+    ASSERT_TRUE(driver.WaitUntil([] { return !Attack("fire")->isAttacking; }, 1));
     EXPECT_FALSE(GameManager::Instance()->redWin);
     driver.Wait(0.15);
-    EXPECT_THAT(Named("fire")->Position(), IsAt(-0.8f, 0));
+    EXPECT_THAT(Named("fire")->Position(), IsAt(-0.8f, 0, 0.01f));
     EXPECT_TRUE(GameManager::Instance()->redWin);
     EXPECT_EQ(Enemy("red")->nutbam->Playing(), "red_press");
 }
@@ -159,16 +162,14 @@ TEST_P(SlowMotionTest, OnlyTheSecondKillOfTheSteeredHeroSlowsTime) {
         driver.Step(3);
         EXPECT_TRUE(Attack(hero)->isAttacking);
         float slowest = 1;
-        for (int frame = 0; frame < 18; ++frame) {
+        for (int frame = 0; frame < 120 && Attack(hero)->isAttacking; ++frame) {
             driver.Step();
             slowest = std::min(slowest, Time::Scale());
         }
         return slowest;
     };
     EXPECT_FLOAT_EQ(strike(fireFirst), 1) << "never at the first kill";
-    Attack(fireFirst ? "fire" : "ice")->AfterAttack(fireFirst);
     EXPECT_FLOAT_EQ(strike(!fireFirst), GetParam().slows ? 0.05f : 1);
-    Attack(fireFirst ? "ice" : "fire")->AfterAttack(!fireFirst);
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
     EXPECT_FLOAT_EQ(Time::PhysicsStep(), 0.02f);
 }
@@ -176,12 +177,6 @@ TEST_P(SlowMotionTest, OnlyTheSecondKillOfTheSteeredHeroSlowsTime) {
 INSTANTIATE_TEST_SUITE_P(Kills, SlowMotionTest,
                          testing::Values(SecondKill{true, "ice", true}, SecondKill{false, "fire", true},
                                          SecondKill{true, "fire", false}, SecondKill{false, "ice", false}));
-
-}  // namespace
-}  // namespace ember
-
-namespace ember {
-namespace {
 
 TEST_F(AttackTest, AHeroWhoDiesBeforeHisBlowLeavesTheEnemyToBeAttackedAgain) {
     StandFireHeroAt(-1);
@@ -199,8 +194,7 @@ TEST_F(AttackTest, AHeroWhoDiesBeforeHisBlowLeavesTheEnemyToBeAttackedAgain) {
 
 TEST_F(AttackTest, AKillStandsWhenTheHeroDiesAfterHisBlow) {
     StandFireHeroAt(-1);
-    driver.Step(3);
-    Attack("fire")->playerAnim->evetAttack.Raise();
+    ASSERT_TRUE(driver.WaitUntil([] { return Enemy("red")->hadDead(); }, 0.5));
     FireController::Instance()->isDead = true;
     driver.Step();
     EXPECT_FALSE(Attack("fire")->isAttacking);

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/skeleton/skeleton.h"
+#include "frame/audio/audio_manager.h"
 #include "frame/events.h"
 #include "frame/profile/game_config.h"
 #include "levels/enemies/enemy_audio.h"
@@ -184,6 +185,10 @@ TEST_F(EnemyTest, TheSoundSwitchReachesTheEnemysOwnSource) {
     EXPECT_FALSE(source->IsEnabled());
     PostEvent(nullptr, EventID::SetSound, true);
     EXPECT_TRUE(source->IsEnabled());
+
+    GameTool::AudioManager::sfxVolume = 0;
+    const Ref<Node> hushed = Build("hushed: {use: EnemyBlue, at: [20, 0]}");
+    EXPECT_FALSE(hushed->Find("body")->Get<AudioSource>()->IsEnabled()) << "a level entered with sound off";
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(DoorSkinTest, WearsTheFrameOfTheLevelsTheme) {
 
 struct GroundDetectorTest : PropStage {};
 
-TEST_F(GroundDetectorTest, StaysSetWhileAnyPieceOfGroundIsTouched) {
+TEST_F(GroundDetectorTest, StaysSetWhileAnySlabOfGroundIsTouched) {
     const Ref<Node> plank = Build("plank: {layer: Ground, at: [0, -0.25], BoxCollider: {size: [2, 0.5]}}");
     const TargetBoxDetech& detector = *Hero(true).Get<TargetBoxDetech>();
     Put(true, {0, 0});

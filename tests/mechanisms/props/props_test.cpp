@@ -84,6 +84,51 @@ drone: {at: [0.3, 2], Body: {type: Kinematic}, CircleCollider: {radius: 0.2, tri
     EXPECT_THAT(Named("drone")->Position(), IsAt(0.3f, 2));
 }
 
+/// The real heroes, released, between a spring and an updraft three units high with a ledge at its top.
+struct PropYardTest : GameTest {
+    PropYardTest() {
+        Build(R"(
+audio: {use: AudioManager}
+floor: {layer: Ground, at: [0, -0.5], BoxCollider: {size: [60, 1], friction: 0.4}}
+ledge: {layer: Ground, at: [5.5, 1.5], BoxCollider: {size: [3, 3], friction: 0.4}}
+fire: {use: FireHero, at: [0, 0.02]}
+ice: {use: IceHero, at: [-6, 0.02]}
+level: {GameManager: {}}
+jet: {use: Jet, with: {height: 3}, at: [2.5, 0]}
+spring: {use: Spring, at: [-3, 0]}
+)");
+        driver.Step();
+        IceController::Instance()->StartPlayer();
+        FireController::Instance()->StartPlayer();
+        driver.Wait(0.7);
+    }
+    ~PropYardTest() override { Axes::Release("Horizontal", stick); }
+
+    Node stick{"stick"};
+};
+
+TEST_F(PropYardTest, AHeroRisesInAJetAndSteersOutOntoTheLedge) {
+    const Node& hero = *FireController::Instance()->node;
+    Axes::Hold("Horizontal", stick, 1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return hero.Position().x > 2.3f; }, 3));
+    Axes::Hold("Horizontal", stick, 0);
+    driver.Wait(1.5);
+    EXPECT_GT(hero.Position().y, 2.5f);
+    Axes::Hold("Horizontal", stick, 1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return hero.Position().x > 4.4f; }, 2));
+    Axes::Hold("Horizontal", stick, 0);
+    driver.Wait(0.5);
+    EXPECT_NEAR(hero.Position().y, 3.035f, 0.02f);
+}
+
+TEST_F(PropYardTest, ASpringThrowsAHeroAboutFiveUp) {
+    Node& hero = *FireController::Instance()->node;
+    hero.SetPosition({-3, 1.5f});
+    float highest = 0;
+    for (int frame = 0; frame < 90; ++frame, driver.Step()) highest = std::max(highest, hero.Position().y);
+    EXPECT_NEAR(highest, 0.75f + 4.8f, 0.6f);
+}
+
 struct DarkLightTest : PropStage {
     Ref<Node> dark = Add("DarkLevel", {0, 0});
     Ref<Node> light = dark->Find("light");
