@@ -59,15 +59,15 @@ void SpecialPack::TryClick() {
     const int skin = skinIndex;
     const int weapon = weaponIndex;
     OfferReward(RewardID::TrySkinPopup, {this, [this, skin, weapon] {
-                    AnalyticsService::SkinTracking(SkinType::TrySkinPopup, skin);
-                    AnalyticsService::SkinTracking(SkinType::Use, skin);
-                    Catalogue::StartSkinTrial(skin);
-                    AnalyticsService::WeaponTracking(SkinType::TrySkinPopup, weapon);
-                    AnalyticsService::WeaponTracking(SkinType::Use, weapon);
-                    Catalogue::StartWeaponTrial(weapon);
-                    Catalogue::Announce(this);
-                    myAnimator->Trigger("close");
-                }});
+                                             AnalyticsService::SkinTracking(SkinType::TrySkinPopup, skin);
+                                             AnalyticsService::SkinTracking(SkinType::Use, skin);
+                                             Catalogue::StartSkinTrial(skin);
+                                             AnalyticsService::WeaponTracking(SkinType::TrySkinPopup, weapon);
+                                             AnalyticsService::WeaponTracking(SkinType::Use, weapon);
+                                             Catalogue::StartWeaponTrial(weapon);
+                                             Catalogue::Announce(this);
+                                             myAnimator->Trigger("close");
+                                         }});
 }
 
 void CoinRequestUI::Describe(Schema<CoinRequestUI>& schema) {
@@ -82,11 +82,14 @@ void CoinRequestUI::OnEnable() { coinText->text = "+" + std::to_string(Requested
 
 void CoinRequestUI::GetCoinsAdsHome() {
     OfferReward(RewardID::CoinInRequest, {this, [] {
-                    AddItemEffectManager::Instance()->ShowItemsUI(ItemType::Coin, kCoinIcons, RequestedCoins());
-                }});
+                                              AddItemEffectManager::Instance()->ShowItemsUI(
+                                                  ItemType::Coin, kCoinIcons, RequestedCoins());
+                                          }});
 }
 
-void CoinRequestUI::WatchAdsHome() { OfferReward(RewardID::CoinInRequest, {this, [] {}}); }
+void CoinRequestUI::WatchAdsHome() {
+    OfferReward(RewardID::CoinInRequest, {this, [] {}});
+}
 
 void CoinRequestUI::ClosePanel() {
     popupAnimator->Trigger("close");

@@ -8,8 +8,8 @@ class Animator;
 class Label;
 class Skeleton;
 
-/// The try-skin popup: both heroes in a skin and a weapon that the player lacks, striking again and again, to be
-/// worn for one level after an ad.
+/// The try-skin popup: both heroes in a skin and a weapon that the player lacks, striking again and again, to
+/// be worn for one level after an ad.
 class SpecialPack final : public Component {
 public:
     static void Describe(Schema<SpecialPack>& schema);

@@ -119,28 +119,32 @@ void NewSkinUI::SetAnimAttack(int weaponID) {
     Heroes().Attack(weaponID, AttackVoice::Duel, 0.7f, {this, &NewSkinUI::AnimationState_Complete});
 }
 
-std::string NewSkinUI::LoadNameAnim(std::string_view name) const { return Catalogue::InFolderOf(indexWeapon, name); }
+std::string NewSkinUI::LoadNameAnim(std::string_view name) const {
+    return Catalogue::InFolderOf(indexWeapon, name);
+}
 
 void NewSkinUI::GetSkin() {
     const bool isSkin = isSkinPopup;
-    AnalyticsService::ButtonClick(ChannelID::Home, isSkin ? ButtonID::GetSkinInNewSkin : ButtonID::GetSwordInNewSword);
+    AnalyticsService::ButtonClick(ChannelID::Home,
+                                  isSkin ? ButtonID::GetSkinInNewSkin : ButtonID::GetSwordInNewSword);
     justSetDance = false;
-    OfferReward(isSkin ? RewardID::GetSkinInNewSkin : RewardID::GetSwordInNewSword, {this, [this, isSkin] {
-                    getAdSkin = true;
-                    DanceAnimation();
-                    PlaySound("Yeah");
-                    if (isSkin) {
-                        AnalyticsService::SkinTracking(SkinType::Get, GameConfig::NewSkinID);
-                        AnalyticsService::SkinTracking(SkinType::Use, GameConfig::NewSkinID);
-                        Catalogue::GrantSkin(GameConfig::NewSkinID);
-                    } else {
-                        AnalyticsService::WeaponTracking(SkinType::Get, GameConfig::NewSwordID);
-                        AnalyticsService::WeaponTracking(SkinType::Use, GameConfig::NewSwordID);
-                        Catalogue::GrantWeapon(GameConfig::NewSwordID);
-                    }
-                    Catalogue::Announce(this);
-                    Delay(kPageCloseAfterAdSeconds, [this] { ClosePopup(); });
-                }});
+    OfferReward(isSkin ? RewardID::GetSkinInNewSkin : RewardID::GetSwordInNewSword,
+                {this, [this, isSkin] {
+                     getAdSkin = true;
+                     DanceAnimation();
+                     PlaySound("Yeah");
+                     if (isSkin) {
+                         AnalyticsService::SkinTracking(SkinType::Get, GameConfig::NewSkinID);
+                         AnalyticsService::SkinTracking(SkinType::Use, GameConfig::NewSkinID);
+                         Catalogue::GrantSkin(GameConfig::NewSkinID);
+                     } else {
+                         AnalyticsService::WeaponTracking(SkinType::Get, GameConfig::NewSwordID);
+                         AnalyticsService::WeaponTracking(SkinType::Use, GameConfig::NewSwordID);
+                         Catalogue::GrantWeapon(GameConfig::NewSwordID);
+                     }
+                     Catalogue::Announce(this);
+                     Delay(kPageCloseAfterAdSeconds, [this] { ClosePopup(); });
+                 }});
 }
 
 void NewSkinUI::ClosePopup() {

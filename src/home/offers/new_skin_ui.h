@@ -7,9 +7,9 @@ namespace ember {
 
 class Label;
 
-/// The new skin page: after a won level, the skin freed from the cage or the weapon picked up, which an ad makes
-/// the player's own. With `freeSkinPanel` it is instead the free gift of a level's HUD: the first locked coin
-/// skin, or else the first locked weapon, for nothing.
+/// The new skin page: after a won level, the skin freed from the cage or the weapon picked up, which an ad
+/// makes the player's own. With `freeSkinPanel` it is instead the free gift of a level's HUD: the first
+/// locked coin skin, or else the first locked weapon, for nothing.
 class NewSkinUI final : public Component {
 public:
     static void Describe(Schema<NewSkinUI>& schema);

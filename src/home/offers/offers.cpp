@@ -10,7 +10,8 @@
 namespace ember {
 
 void RegisterOffers(Registry& registry) {
-    registry.Add<NewSkinUI, GetSkinAdsHome, UnlockSkin, SkinInGame, PopupShowSkin, SpecialPack, CoinRequestUI>();
+    registry
+        .Add<NewSkinUI, GetSkinAdsHome, UnlockSkin, SkinInGame, PopupShowSkin, SpecialPack, CoinRequestUI>();
 }
 
 }  // namespace ember

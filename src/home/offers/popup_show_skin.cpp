@@ -84,7 +84,8 @@ void PopupShowSkin::OnEnable() {
     API::Instance()->HideBanner();
     CancelDelayedCalls();
     StopRoutines();
-    for (const Ref<Node>& hidden : {getBtn, backBtn, blodBlue, blodRed, redHead, blueHead}) hidden->SetActive(false);
+    for (const Ref<Node>& hidden : {getBtn, backBtn, blodBlue, blodRed, redHead, blueHead})
+        hidden->SetActive(false);
     for (const Side& side : {RedSide(), BlueSide()}) {
         Tween::StopAll(side.head);
         Tween::StopAll(side.pos);
@@ -145,25 +146,28 @@ void PopupShowSkin::StartAttack(const Side& side) {
     const Dash dash = DashOf(weponShow);
     const Vec2 goal = side.enemy->node->LocalPosition() - Vec2{side.away * dash.distance, 0};
     Tween::LocalMove(side.pos, goal, dash.duration).Eased(Ease::Linear).OnComplete({this, [this, side] {
-        Tween::StopAll(side.pos);
-        Attack(side);
-    }});
+                                                                                        Tween::StopAll(
+                                                                                            side.pos);
+                                                                                        Attack(side);
+                                                                                    }});
 }
 
 void PopupShowSkin::Attack(const Side& side) {
     audioSource->Stop();
     Delay(kKillSeconds, [this, side] { DieEnemy(side); });
     const Ref<Skeleton> hero = side.hero;
-    StrikeWith(hero, weponShow, AttackVoice::Field, {.onComplete = {this, [this, hero] { DanceAnimation(hero); }}});
+    StrikeWith(hero, weponShow, AttackVoice::Field,
+               {.onComplete = {this, [this, hero] { DanceAnimation(hero); }}});
     Delay(kGetButtonSeconds, [this] { Show(getBtn); });
     Delay(kCloseButtonSeconds, [this] { Show(backBtn); });
 }
 
 void PopupShowSkin::DanceAnimation(Ref<Skeleton> hero) {
-    hero->Play(LoadNameAnim(Utils::GetRandom(CharacterState::Dances)), {.onComplete = {this, [this, hero] {
-                                                                            hero->Loop(LoadNameAnim(CharacterState::Idle));
-                                                                            Start(SetAnimIE(hero));
-                                                                        }}});
+    hero->Play(LoadNameAnim(Utils::GetRandom(CharacterState::Dances)),
+               {.onComplete = {this, [this, hero] {
+                                   hero->Loop(LoadNameAnim(CharacterState::Idle));
+                                   Start(SetAnimIE(hero));
+                               }}});
 }
 
 Routine PopupShowSkin::SetAnimIE(Ref<Skeleton> hero) {
@@ -181,9 +185,9 @@ void PopupShowSkin::DieEnemy(const Side& side) {
     Tween::Spin(head, -side.away * 360, kSpinSeconds).Eased(Ease::Linear).Looped(Tween::kForever);
     const Vec2 away = side.startHeadPos + Vec2{side.away * drift, kFlightHeight};
     Tween::LocalMove(head, away, kFlightSeconds).Eased(Ease::Linear).OnComplete({this, [head] {
-        Tween::StopAll(head);
-        head->SetActive(false);
-    }});
+                                                                                     Tween::StopAll(head);
+                                                                                     head->SetActive(false);
+                                                                                 }});
     side.enemy->PlayOnce(GameConfig::ModeBlood ? "die_blood_green" : "die_blood");
 }
 
@@ -196,17 +200,17 @@ void PopupShowSkin::GetSkin() {
     const int skin = skinShow;
     const int weapon = weponShow;
     OfferReward(RewardID::TrySkinPopup, {this, [this, skin, weapon] {
-                    HomeSkinUI::cantResetTrySkin = true;
-                    AnalyticsService::SkinTracking(SkinType::TrySkinPopup, skin);
-                    AnalyticsService::SkinTracking(SkinType::Use, skin);
-                    Catalogue::StartSkinTrial(skin);
-                    AnalyticsService::WeaponTracking(SkinType::TrySkinPopup, weapon);
-                    AnalyticsService::WeaponTracking(SkinType::Use, weapon);
-                    Catalogue::StartWeaponTrial(weapon);
-                    Catalogue::Announce(this);
-                    getAdSkin = true;
-                    Delay(kCloseAfterAdSeconds, [this] { ClosePopup(); });
-                }});
+                                             HomeSkinUI::cantResetTrySkin = true;
+                                             AnalyticsService::SkinTracking(SkinType::TrySkinPopup, skin);
+                                             AnalyticsService::SkinTracking(SkinType::Use, skin);
+                                             Catalogue::StartSkinTrial(skin);
+                                             AnalyticsService::WeaponTracking(SkinType::TrySkinPopup, weapon);
+                                             AnalyticsService::WeaponTracking(SkinType::Use, weapon);
+                                             Catalogue::StartWeaponTrial(weapon);
+                                             Catalogue::Announce(this);
+                                             getAdSkin = true;
+                                             Delay(kCloseAfterAdSeconds, [this] { ClosePopup(); });
+                                         }});
 }
 
 void PopupShowSkin::ClosePopup() {

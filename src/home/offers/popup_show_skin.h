@@ -9,9 +9,9 @@ namespace ember {
 class AudioSource;
 class Skeleton;
 
-/// The combo-skin show: the heroes, in a skin and a weapon that the player lacks, face a red and a blue enemy,
-/// cheer, run at them and strike them down; then an ad lets the player wear the pair through the next level. The
-/// home screen opens it after a run of wins, and goes on with its popups when it closes.
+/// The combo-skin show: the heroes, in a skin and a weapon that the player lacks, face a red and a blue
+/// enemy, cheer, run at them and strike them down; then an ad lets the player wear the pair through the next
+/// level. The home screen opens it after a run of wins, and goes on with its popups when it closes.
 class PopupShowSkin final : public Component {
 public:
     /// How far short of its enemy a hero stops, and how long his run takes.

@@ -6,8 +6,8 @@ namespace ember {
 
 class Skeleton;
 
-/// The trial skin of a classic level: two small heroes in a locked skin, which a hero touches to wear it for the
-/// rest of the level after an ad.
+/// The trial skin of a classic level: two small heroes in a locked skin, which a hero touches to wear it for
+/// the rest of the level after an ad.
 class SkinInGame final : public Component {
 public:
     static void Describe(Schema<SkinInGame>& schema);

@@ -15,7 +15,8 @@ namespace {
 
 std::vector<int> LockedOf(const std::vector<int>& skins) {
     std::vector<int> locked;
-    std::ranges::copy_if(skins, std::back_inserter(locked), [](int id) { return !GameConfig::IsUnlockedSkin(id); });
+    std::ranges::copy_if(skins, std::back_inserter(locked),
+                         [](int id) { return !GameConfig::IsUnlockedSkin(id); });
     return locked;
 }
 
@@ -37,7 +38,8 @@ Routine GetSkinAdsHome::SetSkin() {
         const std::vector<int> locked = LockedOf(skinList);
         if (locked.empty()) {
             node->SetActive(false);
-            if (dailyRewardButton) dailyRewardButton->SetActive(API::Instance()->homeRemote.showDailyRewardButtonHome);
+            if (dailyRewardButton)
+                dailyRewardButton->SetActive(API::Instance()->homeRemote.showDailyRewardButtonHome);
             co_return;
         }
         indexSkin = Utils::GetRandom(locked);
@@ -51,12 +53,12 @@ void GetSkinAdsHome::GetSkin() {
     if (GameConfig::IsUnlockedSkin(indexSkin)) return node->SetActive(false);
     const int skin = indexSkin;
     OfferReward(RewardID::GetSpecialSkin, {this, [this, skin] {
-                    AnalyticsService::SkinTracking(SkinType::Get, skin);
-                    AnalyticsService::SkinTracking(SkinType::Use, skin);
-                    Catalogue::GrantSkin(skin);
-                    Catalogue::Announce(this);
-                    node->SetActive(false);
-                }});
+                                               AnalyticsService::SkinTracking(SkinType::Get, skin);
+                                               AnalyticsService::SkinTracking(SkinType::Use, skin);
+                                               Catalogue::GrantSkin(skin);
+                                               Catalogue::Announce(this);
+                                               node->SetActive(false);
+                                           }});
 }
 
 void UnlockSkin::Describe(Schema<UnlockSkin>& schema) {

@@ -6,8 +6,8 @@ namespace ember {
 
 class Skeleton;
 
-/// The home skin offer: both heroes in a locked skin of its list, which an ad makes the player's own. It gives its
-/// place to the daily reward's button once nothing of the list is locked.
+/// The home skin offer: both heroes in a locked skin of its list, which an ad makes the player's own. It
+/// gives its place to the daily reward's button once nothing of the list is locked.
 class GetSkinAdsHome final : public Component {
 public:
     static void Describe(Schema<GetSkinAdsHome>& schema);

@@ -11,7 +11,8 @@ using namespace GameConfig;
 
 std::optional<int> DrawLockedSkin() {
     std::vector<int> locked;
-    std::ranges::copy_if(skinPremiumDefaults, std::back_inserter(locked), [](int id) { return !IsUnlockedSkin(id); });
+    std::ranges::copy_if(skinPremiumDefaults, std::back_inserter(locked),
+                         [](int id) { return !IsUnlockedSkin(id); });
     if (locked.empty()) {
         for (int id = 0; id < skinCount; ++id) {
             if (!IsUnlockedSkin(id)) locked.push_back(id);
@@ -23,7 +24,8 @@ std::optional<int> DrawLockedSkin() {
 
 int DrawLockedWeapon() {
     std::vector<int> locked;
-    std::ranges::copy_if(skinWeaponDefaults, std::back_inserter(locked), [](int id) { return !IsUnlockedWeapon(id); });
+    std::ranges::copy_if(skinWeaponDefaults, std::back_inserter(locked),
+                         [](int id) { return !IsUnlockedWeapon(id); });
     return locked.empty() ? SelectedWeapon.Get() : Utils::GetRandom(locked);
 }
 

@@ -75,7 +75,8 @@ void SkinShopItem::ShowLock() {
     lockObject->SetActive(!isOwned);
     if (isOwned) return;
     if (isWeapon)
-        return notifObj->SetActive(API::Instance()->skinShopRemote.isUseSkillShop && IsCollectedWeapon(idSkin));
+        return notifObj->SetActive(API::Instance()->skinShopRemote.isUseSkillShop &&
+                                   IsCollectedWeapon(idSkin));
     const std::optional<int> level = Catalogue::RescueLevelOf(idSkin);
     if (!level) return;
     const bool isAhead = GetlevelUnlock() < *level;

@@ -29,7 +29,8 @@ namespace {
 
 using namespace GameConfig;
 
-constexpr std::array kTabs{SkinShopType::Premium, SkinShopType::Rescue, SkinShopType::Coin, SkinShopType::Sword};
+constexpr std::array kTabs{SkinShopType::Premium, SkinShopType::Rescue, SkinShopType::Coin,
+                           SkinShopType::Sword};
 /// What a tab previews when the worn item is not of its group.
 constexpr int kPremiumShown = 14;
 constexpr int kRescueShown = 1;
@@ -67,7 +68,8 @@ bool CanGet(SkinShopType group, int id) {
         const std::optional<int> level = Catalogue::RescueLevelOf(id);
         return level && CurrentLevel >= *level;
     }
-    return group == SkinShopType::Sword && API::Instance()->skinShopRemote.isUseSkillShop && IsCollectedWeapon(id);
+    return group == SkinShopType::Sword && API::Instance()->skinShopRemote.isUseSkillShop &&
+           IsCollectedWeapon(id);
 }
 
 bool CanAffordDraw() {
@@ -305,14 +307,15 @@ void SkinShopMgr::TryClick() {
     const SkinShopType group = skinShopType;
     const bool isWeapon = group == SkinShopType::Sword;
     const int id = isWeapon ? weaponIndex : skinIndex;
-    OfferReward(isWeapon ? RewardID::TryWeaponInShop : RewardID::TrySkinInShop, {this, [this, group, isWeapon, id] {
-                    Track(group, SkinType::Try, id);
-                    Track(group, SkinType::Use, id);
-                    if (isWeapon) Catalogue::StartWeaponTrial(id);
-                    else Catalogue::StartSkinTrial(id);
-                    MainMenuManager::Instance()->PlayGame();
-                    Catalogue::Announce(this);
-                }});
+    OfferReward(isWeapon ? RewardID::TryWeaponInShop : RewardID::TrySkinInShop,
+                {this, [this, group, isWeapon, id] {
+                     Track(group, SkinType::Try, id);
+                     Track(group, SkinType::Use, id);
+                     if (isWeapon) Catalogue::StartWeaponTrial(id);
+                     else Catalogue::StartSkinTrial(id);
+                     MainMenuManager::Instance()->PlayGame();
+                     Catalogue::Announce(this);
+                 }});
 }
 
 void SkinShopMgr::GetAdsClick() {
@@ -320,16 +323,17 @@ void SkinShopMgr::GetAdsClick() {
     const SkinShopType group = skinShopType;
     const bool isWeapon = group == SkinShopType::Sword;
     const int id = isWeapon ? weaponIndex : skinIndex;
-    OfferReward(isWeapon ? RewardID::GetSkillInShop : RewardID::GetSkinInShop, {this, [this, group, isWeapon, id] {
-                    Track(group, SkinType::Get, id);
-                    Track(group, SkinType::Use, id);
-                    if (isWeapon) Catalogue::GrantWeapon(id);
-                    else Catalogue::GrantSkin(id);
-                    Catalogue::Announce(this);
-                    CheckSkin(id, group);
-                    // After the preview has been dressed, which would cut it short.
-                    Cheer();
-                }});
+    OfferReward(isWeapon ? RewardID::GetSkillInShop : RewardID::GetSkinInShop,
+                {this, [this, group, isWeapon, id] {
+                     Track(group, SkinType::Get, id);
+                     Track(group, SkinType::Use, id);
+                     if (isWeapon) Catalogue::GrantWeapon(id);
+                     else Catalogue::GrantSkin(id);
+                     Catalogue::Announce(this);
+                     CheckSkin(id, group);
+                     // After the preview has been dressed, which would cut it short.
+                     Cheer();
+                 }});
 }
 
 void SkinShopMgr::StartRandom() {
