@@ -10,6 +10,7 @@
 #include "frame/profile/game_config.h"
 #include "home/fly_in/add_item_effect_manager.h"
 #include "home/main_menu_manager.h"
+#include "home/more_modes.h"
 #include "home/shown.h"
 #include "platform/browser.h"
 #include "services/ads/rewarded_offer.h"
@@ -89,14 +90,11 @@ void MainMenuManager::ChooseMoreModeButtonClick() {
 }
 
 void MainMenuManager::PlayModeButtonClick(std::string_view sceneName) {
-    if (SceneMgr::Instance()->isLoading) return;
-    SceneMgr::Instance()->LoadSceneWithName(std::string(sceneName));
+    LoadModeScene(std::string(sceneName));
 }
 
 void MainMenuManager::PlayArenaVer2Mode() {
-    if (SceneMgr::Instance()->isLoading) return;
-    isHome = false;
-    SceneMgr::Instance()->LoadSceneWithName("Arena");
+    if (LoadModeScene("Arena")) isHome = false;
 }
 
 void MainMenuManager::OpenURL(std::string_view url) { Browser::Open(std::string(url)); }

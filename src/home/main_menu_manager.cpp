@@ -1,10 +1,8 @@
 #include "home/main_menu_manager.h"
 
 #include "engine/animation/tween_player.h"
-#include "engine/core/calendar.h"
 #include "engine/graphics/label.h"
 #include "frame/audio/audio_manager.h"
-#include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
 #include "home/fly_in/add_item_effect_manager.h"
 #include "home/home_skin_ui.h"
@@ -25,7 +23,6 @@ constexpr float kSecondsBeforeTapToPlay = 3;
 constexpr float kSecondsBeforeHand = 1.2f;
 /// The fixed bar of a replayed level's bonus, where the newest level's comes from the records.
 constexpr int kReplayBonusAbove = 900;
-constexpr int kFirstPointerLevel = 5;
 constexpr int kLastLevelWithoutArenaPointer = 6;
 /// The combo-skin show offers one of the first skins, and never around a rescue level.
 constexpr int kLastComboSkin = 16;
@@ -143,75 +140,6 @@ void MainMenuManager::SetLevelText() {
     const int level = CurrentLevel;
     if (level > static_cast<int>(levels.size())) return;
     SetText(levelText, fmt::format("Level {:02}{}", level, SuffixOf(levels[level - 1].levelType)));
-}
-
-// The popups, in order.
-
-void MainMenuManager::SetElements() {
-    if (OpensNewItem() || OpensChestRoom() || OpensWord() || OpensLottery() || OpensDailyReward()) return;
-    SetHomeData();
-    if (CurrentLevel >= kFirstPointerLevel && !ShowFirstPopup) ShowPointer();
-}
-
-bool MainMenuManager::OpensNewItem() {
-    if (NewSkinID == 0 && (NewSwordID == 0 || !isWin)) return false;
-    const Ref<GameTool::UIManager> pages = GameTool::UIManager::Instance();
-    pages->ShowPage("NewSkinPage");
-    if (pages->GetCurrentPage() != "NewSkinPage") return false;
-    canShowComboSkin = false;
-    return true;
-}
-
-bool MainMenuManager::OpensChestRoom() {
-    if (AvailableKeys <= 2 || !openChestPopup) return false;
-    openChestPopup->SetActive(true);
-    return true;
-}
-
-bool MainMenuManager::OpensWord() {
-    if (!isWordComplete || !wordCompletedPopup) return false;
-    isWordComplete = false;
-    wordCompletedPopup->SetActive(true);
-    return true;
-}
-
-bool MainMenuManager::OpensLottery() {
-    const int level = API::Instance()->homeRemote.levelShowLottery;
-    const bool isDue = level == GetlevelUnlock() % kLevelsPerBlock &&
-                       level == CurrentLevel % kLevelsPerBlock &&
-                       API::Instance()->skinShopRemote.isUseLevelShop && !isHome && isWin;
-    if (!isDue || !lotteryPopup) return false;
-    lotteryPopup->SetActive(true);
-    canShowComboSkin = false;
-    return true;
-}
-
-bool MainMenuManager::IsDailyRewardDue() const {
-    const int today = DayOfYear(Calendar::Now());
-    return (FirstDay < today && Day > 0 && Day < 7) || (Day == 0 && CurrentLevel >= firstDailyRewardLevel);
-}
-
-bool MainMenuManager::OpensDailyReward() {
-    if (!dailyRewardPopup || !IsDailyRewardDue()) return false;
-    API::Instance()->HideBanner();
-    dailyRewardPopup->SetActive(true);
-    return true;
-}
-
-void MainMenuManager::ShowPointer() {
-    if (isShowTutorial || !CanShowTutorial) {
-        isShowTutorial = false;
-    } else if (!TutorialClickBtnSpin && CanShowTutorialSpin) {
-        isShowTutorial = true;
-        HomeSkinUI::Instance()->PlayAnimTutorial(1);
-        TutorialClickBtnSpin = true;
-    } else if (!TutorialClickBtnGifts && CanShowTutorialGift) {
-        isShowTutorial = true;
-        HomeSkinUI::Instance()->PlayAnimTutorial(2);
-        TutorialClickBtnGifts = true;
-    } else if (TutorialClickBtnSpin && TutorialClickBtnGifts) {
-        ShowFirstPopup = true;
-    }
 }
 
 // The layouts.

@@ -78,7 +78,10 @@ void GamePlayCanvasController::OnCreate() {
     HomeSkinUI::cantResetTrySkin = false;
     API::Instance()->HideBanner();
     if (pauseButton) pauseButton->onClick.Add({this, &GamePlayCanvasController::PauseBtnClick});
-    RegisterListener(this, EventID::Victory, [this] { SetActiveControlUIGameplay(false); });
+    RegisterListener(this, EventID::Victory, [this] {
+        SetActiveControlUIGameplay(false);
+        if (skipLevelButton) skipLevelButton->SetInteractable(false);
+    });
     RegisterListener(this, EventID::RevivePlayer, [this] { SetActiveControlUIGameplay(true); });
     RegisterListener(this, EventID::PlayerDead, [this] { SetActiveControlUIGameplay(false); });
     ActiveMagnet(false);

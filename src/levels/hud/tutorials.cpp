@@ -112,7 +112,7 @@ void ActiveTutorial::Describe(Schema<ActiveTutorial>& schema) { schema.Link("tra
 
 void ActiveTutorial::OnFrame() {
     // The z of the turn as a quaternion.
-    if (std::sin(ToRadians(tran->LocalRotation()) / 2) > 0.2f) node->SetActive(false);
+    if (tran && std::sin(ToRadians(tran->LocalRotation()) / 2) > 0.2f) node->SetActive(false);
 }
 
 void ButtonTutorials::Describe(Schema<ButtonTutorials>& schema) {
