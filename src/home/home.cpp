@@ -9,6 +9,8 @@
 #include "home/levels/old_shop.h"
 #include "home/main_menu_manager.h"
 #include "home/more_modes.h"
+#include "home/offers/offers.h"
+#include "home/shop/shop.h"
 #include "home/word/word_in_game_manager.h"
 
 namespace ember {
@@ -18,6 +20,8 @@ void RegisterHome(Registry& registry) {
                  WordInGameManager, AddItemEffectManager, AddingItemsAds, ItemSelectLevelController,
                  SelectLevelPanel, selectLevel, CreateLevel, LevelPage, LevelInfo, DropdownHandlerSelectLevel,
                  shopController>();
+    RegisterShop(registry);
+    RegisterOffers(registry);
 }
 
 }  // namespace ember
