@@ -9,6 +9,7 @@
 #include "home/levels/old_shop.h"
 #include "home/main_menu_manager.h"
 #include "home/more_modes.h"
+#include "home/rewards/rewards.h"
 #include "home/word/word_in_game_manager.h"
 
 namespace ember {
@@ -18,6 +19,7 @@ void RegisterHome(Registry& registry) {
                  WordInGameManager, AddItemEffectManager, AddingItemsAds, ItemSelectLevelController,
                  SelectLevelPanel, selectLevel, CreateLevel, LevelPage, LevelInfo, DropdownHandlerSelectLevel,
                  shopController>();
+    RegisterRewards(registry);
 }
 
 }  // namespace ember

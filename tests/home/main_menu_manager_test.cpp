@@ -23,6 +23,7 @@ protected:
 };
 
 TEST_F(HomeScreen, PlayStartsTheNewestLevelAndClearsTheHandOver) {
+    SkipDailyReward();
     SetLevelUnLock(4);
     MainMenuManager::isWin = true;
     Play(
@@ -33,6 +34,7 @@ TEST_F(HomeScreen, PlayStartsTheNewestLevelAndClearsTheHandOver) {
 }
 
 TEST_F(HomeScreen, PastTheLastLevelPlayLoadsNothingAndPointsToTheList) {
+    SkipDailyReward();
     SetLevelUnLock(totalLevel);
     Play("scene Home \n tap playButton \n until text \"Comming Soon\" \n wait 1 \n expect scene Home");
     EXPECT_TRUE(IsShown("selectLevelBtn"));
