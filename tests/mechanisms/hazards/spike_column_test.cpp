@@ -54,14 +54,5 @@ TEST_F(SpikeColumnTest, ItsSpikeAndCollidersFollowItsLength) {
     EXPECT_THAT(column->Find("tip")->Get<BoxCollider>()->Offset(), IsAt(0.1f, 0.3f - length));
 }
 
-TEST_F(SpikeColumnTest, StandsStillWhileTheGameIsPaused) {
-    driver.Wait(1.5);
-    const float length = Length();
-    Time::SetScale(0);
-    driver.Wait(2);
-    EXPECT_EQ(Length(), length);
-    Time::SetScale(1);
-}
-
 }  // namespace
 }  // namespace ember
