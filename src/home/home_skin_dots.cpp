@@ -4,6 +4,7 @@
 #include "frame/profile/game_config.h"
 #include "home/catalogue/catalogue.h"
 #include "home/home_skin_ui.h"
+#include "home/shown.h"
 
 namespace ember {
 namespace {
@@ -20,7 +21,7 @@ void HomeSkinUI::CheckSkinShopNotif() {
             price && !Catalogue::LockedCoinSkins().empty() && GameConfig::Gold >= static_cast<float>(*price);
         skinShopTabIndex = isShown ? static_cast<int>(SkinShopType::Coin) : -1;
     }
-    if (skinShopNotif) skinShopNotif->SetActive(isShown);
+    SetShown(skinShopNotif, isShown);
 }
 
 void HomeSkinUI::StartCheckNotif() {
@@ -38,7 +39,7 @@ void HomeSkinUI::CheckSpinNotif() {
         const auto elapsed = std::chrono::duration<float>(Calendar::Now() - *spunAt).count();
         timeRemaining = GameConfig::TimeResetSpin * kSecondsPerHour - elapsed;
     }
-    if (spinNotif) spinNotif->SetActive(timeRemaining <= 1);
+    SetShown(spinNotif, timeRemaining <= 1);
 }
 
 Routine HomeSkinUI::CountDown() {

@@ -13,6 +13,7 @@
 #include "frame/profile/game_config.h"
 #include "home/catalogue/catalogue.h"
 #include "home/main_menu_manager.h"
+#include "home/shown.h"
 #include "services/ads/rewarded_offer.h"
 #include "services/analytics/analytics_service.h"
 
@@ -118,7 +119,7 @@ void HomeSkinUI::CheckSkin() {
 void HomeSkinUI::ShowButtons(bool select, bool tryOn, bool get, bool buy) {
     for (auto [button, shown] :
          {std::pair{SelectButton, select}, {TryButton, tryOn}, {GetButton, get}, {BuyButton, buy}}) {
-        if (button) button->SetActive(shown);
+        SetShown(button, shown);
     }
 }
 
@@ -216,7 +217,7 @@ void HomeSkinUI::ForBoth(auto act) {
 
 void HomeSkinUI::ShowKnives(bool shown) {
     for (const Ref<Node>& knife : {boyknifeS3, girlknifeS3}) {
-        if (knife) knife->SetActive(shown);
+        SetShown(knife, shown);
     }
 }
 

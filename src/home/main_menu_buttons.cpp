@@ -10,6 +10,8 @@
 #include "frame/profile/game_config.h"
 #include "home/fly_in/add_item_effect_manager.h"
 #include "home/main_menu_manager.h"
+#include "home/more_modes.h"
+#include "home/shown.h"
 #include "platform/browser.h"
 #include "services/ads/rewarded_offer.h"
 #include "services/analytics/analytics_service.h"
@@ -36,8 +38,8 @@ void MainMenuManager::PlayGame() {
     isHome = false;
     if (CurrentLevel > totalLevel) {
         ToastMgr::Instance()->Show("Comming Soon");
-        if (selectLevelBtn) selectLevelBtn->SetActive(true);
-        if (tapToPlayButton) tapToPlayButton->SetActive(false);
+        SetShown(selectLevelBtn, true);
+        SetShown(tapToPlayButton, false);
         return;
     }
     Input::SetRouting(false);
@@ -75,8 +77,8 @@ void MainMenuManager::DoubleRewardAds() {
     OfferReward(RewardID::X2Bonus, {this, [this] {
                                         ShowPlayButton();
                                         Stop("ActiveTapToPlay");
-                                        if (tapToPlayButton) tapToPlayButton->SetActive(false);
-                                        if (doubleReward) doubleReward->SetActive(false);
+                                        SetShown(tapToPlayButton, false);
+                                        SetShown(doubleReward, false);
                                         FlyIn(ItemType::Coin, kFlyingCoins,
                                               collectedWinGold * (isMultipleAds ? 5 : 2));
                                     }});
@@ -84,18 +86,15 @@ void MainMenuManager::DoubleRewardAds() {
 
 void MainMenuManager::ChooseMoreModeButtonClick() {
     ArenaPlayed = true;
-    if (chooseMoreModePopup) chooseMoreModePopup->SetActive(true);
+    SetShown(chooseMoreModePopup, true);
 }
 
 void MainMenuManager::PlayModeButtonClick(std::string_view sceneName) {
-    if (SceneMgr::Instance()->isLoading) return;
-    SceneMgr::Instance()->LoadSceneWithName(std::string(sceneName));
+    LoadModeScene(std::string(sceneName));
 }
 
 void MainMenuManager::PlayArenaVer2Mode() {
-    if (SceneMgr::Instance()->isLoading) return;
-    isHome = false;
-    SceneMgr::Instance()->LoadSceneWithName("Arena");
+    if (LoadModeScene("Arena")) isHome = false;
 }
 
 void MainMenuManager::OpenURL(std::string_view url) { Browser::Open(std::string(url)); }
@@ -116,9 +115,8 @@ void MainMenuManager::CheckSpecialSkin() {
 void MainMenuManager::ShowButtons() {
     const bool isSkinLocked =
         std::ranges::any_of(kOfferedSkins, [](int skin) { return !IsUnlockedSkin(skin); });
-    if (adsSpecialSkinButton) adsSpecialSkinButton->SetActive(isSkinLocked);
-    if (dailyRewardButton)
-        dailyRewardButton->SetActive(!isSkinLocked && API::Instance()->homeRemote.showDailyRewardButtonHome);
+    SetShown(adsSpecialSkinButton, isSkinLocked);
+    SetShown(dailyRewardButton, !isSkinLocked && API::Instance()->homeRemote.showDailyRewardButtonHome);
 }
 
 void MainMenuManager::DisplayMagnetTime(float seconds) {

@@ -1,13 +1,13 @@
 #include "home/main_menu_manager.h"
 
 #include "engine/animation/tween_player.h"
-#include "engine/core/calendar.h"
 #include "engine/graphics/label.h"
 #include "frame/audio/audio_manager.h"
-#include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
 #include "home/fly_in/add_item_effect_manager.h"
 #include "home/home_skin_ui.h"
+#include "home/levels/old_level_grid.h"
+#include "home/shown.h"
 #include "levels/flow/level_frame.h"
 #include "services/analytics/analytics_service.h"
 #include "services/api.h"
@@ -23,7 +23,6 @@ constexpr float kSecondsBeforeTapToPlay = 3;
 constexpr float kSecondsBeforeHand = 1.2f;
 /// The fixed bar of a replayed level's bonus, where the newest level's comes from the records.
 constexpr int kReplayBonusAbove = 900;
-constexpr int kFirstPointerLevel = 5;
 constexpr int kLastLevelWithoutArenaPointer = 6;
 /// The combo-skin show offers one of the first skins, and never around a rescue level.
 constexpr int kLastComboSkin = 16;
@@ -32,10 +31,6 @@ constexpr int kRescueInBlock = 4;
 constexpr int kFirstComboLevel = 5;
 constexpr int kLevelsPerReview = 10;
 constexpr int kCoinIcons = 10;
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
-}
 
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (label) label->text = text;
@@ -147,75 +142,6 @@ void MainMenuManager::SetLevelText() {
     SetText(levelText, fmt::format("Level {:02}{}", level, SuffixOf(levels[level - 1].levelType)));
 }
 
-// The popups, in order.
-
-void MainMenuManager::SetElements() {
-    if (OpensNewItem() || OpensChestRoom() || OpensWord() || OpensLottery() || OpensDailyReward()) return;
-    SetHomeData();
-    if (CurrentLevel >= kFirstPointerLevel && !ShowFirstPopup) ShowPointer();
-}
-
-bool MainMenuManager::OpensNewItem() {
-    if (NewSkinID == 0 && (NewSwordID == 0 || !isWin)) return false;
-    const Ref<GameTool::UIManager> pages = GameTool::UIManager::Instance();
-    pages->ShowPage("NewSkinPage");
-    if (pages->GetCurrentPage() != "NewSkinPage") return false;
-    canShowComboSkin = false;
-    return true;
-}
-
-bool MainMenuManager::OpensChestRoom() {
-    if (AvailableKeys <= 2 || !openChestPopup) return false;
-    openChestPopup->SetActive(true);
-    return true;
-}
-
-bool MainMenuManager::OpensWord() {
-    if (!isWordComplete || !wordCompletedPopup) return false;
-    isWordComplete = false;
-    wordCompletedPopup->SetActive(true);
-    return true;
-}
-
-bool MainMenuManager::OpensLottery() {
-    const int level = API::Instance()->homeRemote.levelShowLottery;
-    const bool isDue = level == GetlevelUnlock() % kLevelsPerBlock &&
-                       level == CurrentLevel % kLevelsPerBlock &&
-                       API::Instance()->skinShopRemote.isUseLevelShop && !isHome && isWin;
-    if (!isDue || !lotteryPopup) return false;
-    lotteryPopup->SetActive(true);
-    canShowComboSkin = false;
-    return true;
-}
-
-bool MainMenuManager::IsDailyRewardDue() const {
-    const int today = DayOfYear(Calendar::Now());
-    return (FirstDay < today && Day > 0 && Day < 7) || (Day == 0 && CurrentLevel >= firstDailyRewardLevel);
-}
-
-bool MainMenuManager::OpensDailyReward() {
-    if (!dailyRewardPopup || !IsDailyRewardDue()) return false;
-    API::Instance()->HideBanner();
-    dailyRewardPopup->SetActive(true);
-    return true;
-}
-
-void MainMenuManager::ShowPointer() {
-    if (isShowTutorial || !CanShowTutorial) {
-        isShowTutorial = false;
-    } else if (!TutorialClickBtnSpin && CanShowTutorialSpin) {
-        isShowTutorial = true;
-        HomeSkinUI::Instance()->PlayAnimTutorial(1);
-        TutorialClickBtnSpin = true;
-    } else if (!TutorialClickBtnGifts && CanShowTutorialGift) {
-        isShowTutorial = true;
-        HomeSkinUI::Instance()->PlayAnimTutorial(2);
-        TutorialClickBtnGifts = true;
-    } else if (TutorialClickBtnSpin && TutorialClickBtnGifts) {
-        ShowFirstPopup = true;
-    }
-}
-
 // The layouts.
 
 void MainMenuManager::SetHomeData() {
@@ -223,7 +149,7 @@ void MainMenuManager::SetHomeData() {
     if (isHome) {
         LayOutVisit();
     } else {
-        SetActive(selectLevelBtn, false);
+        SetShown(selectLevelBtn, false);
         if (isChooseLevelSelected) LayOutReplay();
         else if (isWin) LayOutWin();
         else LayOutLoss();
@@ -237,25 +163,26 @@ void MainMenuManager::ShowMoreModesButton() {
     if (TutorialClickBtnArena) return chooseMoreModeButton->SetActive(true);
     if (CurrentLevel <= kLastLevelWithoutArenaPointer) return chooseMoreModeButton->SetActive(false);
     if (isShowTutorial) return;
+    // Shown first, since an animator starts afresh when its node is.
+    chooseMoreModeButton->SetActive(true);
     if (CanShowTutorial && CanShowTutorialArena) {
         isShowTutorial = true;
         HomeSkinUI::Instance()->PlayAnimTutorial(3);
     }
-    chooseMoreModeButton->SetActive(true);
     TutorialClickBtnArena = true;
 }
 
 void MainMenuManager::LayOutVisit() {
     ShowBottomBanner();
     ShowPlayButton();
-    SetActive(selectLevelBtn, true);
-    SetActive(levelText ? levelText->node : nullptr, false);
+    SetShown(selectLevelBtn, true);
+    SetShown(levelText ? levelText->node : nullptr, false);
     CurrentLevel = NewestLevel();
 }
 
 void MainMenuManager::LayOutReplay() {
     isChooseLevelSelected = false;
-    SetActive(failedObject, false);
+    SetShown(failedObject, false);
     if (!isWin) {
         ShowBottomBanner();
         ShowPlayButton();
@@ -274,21 +201,21 @@ void MainMenuManager::LayOutWin() {
     if (CanShowCombo()) return ShowCombo();
     if (const auto token = AttributionOf(CurrentLevel)) AnalyticsService::TrackAttributionEvent(*token);
     ShowCompleted(collectedWinGold >= API::Instance()->levelRemote.MinCoinShowDouble);
-    SetActive(failedObject, false);
+    SetShown(failedObject, false);
 }
 
 void MainMenuManager::LayOutLoss() {
     winCombo -= 1;
     Delay("ActiveTapToPlay", kSecondsBeforeTapToPlay, [this] { ActiveTapToPlay(); });
-    SetActive(completedObjects, false);
-    SetActive(failedObject, true);
+    SetShown(completedObjects, false);
+    SetShown(failedObject, true);
     SetText(tapToPlayText, "PLAY");
 }
 
 void MainMenuManager::ShowCompleted(bool offersBonus) {
     if (offersBonus) ShowBonusOffer();
     else HideBonusOffer();
-    SetActive(completedObjects, true);
+    SetShown(completedObjects, true);
     RestartTweens(doubleReward);
     Delay("Activeconfetti", kSecondsBeforeConfetti, [this] { Activeconfetti(); });
     CurrentLevel = NewestLevel();
@@ -320,20 +247,20 @@ void MainMenuManager::ShowBonusOffer() {
     const int factor = isMultipleAds ? 5 : 2;
     SetText(doubleRewardText, fmt::format("+ {}", collectedWinGold * factor));
     SetText(doubleRewardInforText, fmt::format("x{}", factor));
-    SetActive(doubleReward, true);
+    SetShown(doubleReward, true);
     Delay("ActiveTapToPlay", kSecondsBeforeTapToPlay, [this] { ActiveTapToPlay(); });
 }
 
 void MainMenuManager::HideBonusOffer() {
-    SetActive(doubleReward, false);
+    SetShown(doubleReward, false);
     ShowPlayButton();
-    SetActive(selectLevelBtn, true);
+    SetShown(selectLevelBtn, true);
 }
 
 void MainMenuManager::Activeconfetti() {
     CreditWinGold();
     PlaySound("Win");
-    SetActive(confetti, true);
+    SetShown(confetti, true);
     if (!Rated && (CurrentLevel - 1) % kLevelsPerReview == 0) API::Instance()->RequestReview();
 }
 
@@ -345,25 +272,19 @@ void MainMenuManager::CreditWinGold() {
 }
 
 void MainMenuManager::ActiveTapToPlay() {
-    SetActive(tapToPlayButton, true);
+    SetShown(tapToPlayButton, true);
     SetText(tapToPlayLevelText, NewestLevelText());
     if (CurrentLevel == API::Instance()->levelRemote.MergeLevelMax + 2)
-        Delay("ShowHandNextLevel", kSecondsBeforeHand, [this] { SetActive(handParentNextTut, true); });
+        Delay("ShowHandNextLevel", kSecondsBeforeHand, [this] { SetShown(handParentNextTut, true); });
 }
 
 void MainMenuManager::ShowPlayButton() {
-    SetActive(playButton, true);
+    SetShown(playButton, true);
     RestartTweens(playButton);
 }
 
 std::string MainMenuManager::NewestLevelText() const { return fmt::format("LEVEL {}", NewestLevel()); }
 
-std::string MainMenuManager::GetSceneIndex() {
-    const int level = GetlevelUnlock();
-    if (level <= 30) return fmt::format("Forest{}", level);
-    if (level <= 50) return fmt::format("Frozen{}", level - 30);
-    if (level <= 70) return fmt::format("Desert{}", level - 50);
-    return "Home";
-}
+std::string MainMenuManager::GetSceneIndex() { return OldGridSceneOf(GetlevelUnlock()); }
 
 }  // namespace ember

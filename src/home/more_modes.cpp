@@ -1,8 +1,10 @@
 #include "home/more_modes.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/control.h"
 #include "frame/flow/scene_mgr.h"
+#include "frame/pages/toast.h"
 #include "services/api.h"
 
 namespace ember {
@@ -12,12 +14,21 @@ using Position = MediationManager::BannerPosition;
 
 /// The banner asked for just after the request is the new scene's.
 void LoadWithBanner(const std::string& scene, Position banner) {
-    if (SceneMgr::Instance()->isLoading) return;
-    SceneMgr::Instance()->LoadSceneWithName(scene);
-    API::Instance()->ShowBanner(banner);
+    if (LoadModeScene(scene)) API::Instance()->ShowBanner(banner);
 }
 
 }  // namespace
+
+bool LoadModeScene(const std::string& scene) {
+    const Ref<SceneMgr> loader = SceneMgr::Instance();
+    if (loader->isLoading) return false;
+    if (!Scenes::Exists(scene)) {
+        ToastMgr::Instance()->Show("Comming Soon");
+        return false;
+    }
+    loader->LoadSceneWithName(scene);
+    return true;
+}
 
 void MoreModeGamePopup::Describe(Schema<MoreModeGamePopup>& schema) {
     schema.Link("myAnimator", &MoreModeGamePopup::myAnimator)
@@ -47,8 +58,7 @@ void MoreModeGamePopup::PlayClash() { LoadWithBanner("ClashModeScene", Position:
 void MoreModeGamePopup::PlayArena() { LoadWithBanner("Arena", Position::Bottom); }
 
 void MoreModeGamePopup::PlayModeButtonClick(std::string_view sceneName) {
-    if (SceneMgr::Instance()->isLoading) return;
-    SceneMgr::Instance()->LoadSceneWithName(std::string(sceneName));
+    LoadModeScene(std::string(sceneName));
 }
 
 }  // namespace ember

@@ -7,6 +7,10 @@ namespace ember {
 class Animator;
 class Button;
 
+/// Loads a mode's scene, unless a load is under way. A mode that the game does not have yet says so instead.
+/// True when the load has started.
+bool LoadModeScene(const std::string& scene);
+
 /// The popup that leads to the clash and the arena.
 class MoreModeGamePopup final : public Component {
 public:

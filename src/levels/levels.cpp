@@ -1,11 +1,12 @@
 #include "levels/levels.h"
 
 #include "engine/scene/registry.h"
-#include "levels/bombs/boom_active_manager.h"
+#include "levels/bombs/bombs.h"
 #include "levels/camera/camera.h"
 #include "levels/combat/combat.h"
 #include "levels/enemies/enemies.h"
 #include "levels/flow/flow.h"
+#include "levels/foes/foes.h"
 #include "levels/heroes/heroes.h"
 #include "levels/hud/hud.h"
 #include "levels/pickups/pickups.h"
@@ -20,7 +21,8 @@ void RegisterLevels(Registry& registry) {
     RegisterEnemies(registry);
     RegisterHud(registry);
     RegisterPickups(registry);
-    registry.Add<BoomActiveManager>();
+    RegisterFoes(registry);
+    RegisterBombs(registry);
 }
 
 }  // namespace ember

@@ -15,6 +15,10 @@ struct Run {
     std::uint64_t seed;
 };
 
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << run.script.stem() << " with the seed " << run.seed;
+}
+
 std::vector<Run> Runs() {
     std::vector<Run> runs;
     for (const auto& file : std::filesystem::directory_iterator(InSources("tests/walkthroughs"))) {

@@ -42,6 +42,11 @@ std::optional<HeroView> SteeredHero() {
     return std::nullopt;
 }
 
+bool IsLevelWon() {
+    const Ref<GameManager> level = GameManager::Existing();
+    return level && level->wined;
+}
+
 float PlaceInLevel(const std::string& markOrX) {
     if (markOrX.size() != 1) {
         const std::optional<float> x = ParseNumber<float>(markOrX);

@@ -23,6 +23,8 @@ struct HeroView {
 /// Those that the scene has, the fire hero first.
 std::vector<HeroView> Heroes();
 std::optional<HeroView> SteeredHero();
+/// From the start of the victory on, nobody is steered any more.
+bool IsLevelWon();
 
 /// The place in the active level that a walkthrough names: a mark that its map holds once, or an x.
 float PlaceInLevel(const std::string& markOrX);

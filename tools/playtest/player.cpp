@@ -83,18 +83,20 @@ void Player::PressBackKey() {
 }
 
 void Player::Steer(float x, bool withJump) {
-    for (const double end = Time::RealNow() + kSteeringSeconds;; driver.Step()) {
+    for (const double end = Time::RealNow() + kSteeringSeconds; !IsLevelWon(); driver.Step()) {
         const std::optional<HeroView> hero = SteeredHero();
         if (!hero) throw StepFailure("no hero is steered");
         if (hero->isDead) throw StepFailure(fmt::format("the hero died at x {:.2f}", hero->position.x));
+        if (Time::RealNow() > end)
+            throw StepFailure(fmt::format("the hero stops at x {:.2f}, not at {}", hero->position.x, x));
         const float gap = x - hero->position.x;
         const bool isThere = std::abs(gap) <= kNearEnough;
-        Hold(isThere ? std::nullopt : std::optional(gap < 0 ? Key::Left : Key::Right));
+        const Key way = gap < 0 ? Key::Left : Key::Right;
+        // As after a death, the controls may be away for a while.
+        if (!PointOfControl(way) || (withJump && !PointOfControl(Key::Jump))) continue;
+        Hold(isThere ? std::nullopt : std::optional(way));
         if (std::exchange(withJump, false)) Press(Key::Jump);
         else if (isThere && hero->isStanding) break;
-        if (Time::RealNow() > end)
-            throw StepFailure(
-                fmt::format("the hero does not get to x {} but stops at {:.2f}", x, hero->position.x));
     }
     Hold(std::nullopt);
 }

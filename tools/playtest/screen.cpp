@@ -78,7 +78,7 @@ std::string CurrentPage() {
 
 std::string DescribeScreen() {
     using Json = nlohmann::ordered_json;
-    const auto hundredths = [](float value) { return std::round(value * 100) / 100; };
+    const auto hundredths = [](float value) { return std::round(value * 100.0) / 100; };
     Json heroes = Json::array();
     for (const HeroView& hero : Heroes()) {
         heroes.push_back({{"name", hero.name},

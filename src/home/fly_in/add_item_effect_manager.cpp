@@ -9,6 +9,7 @@
 #include "frame/pool/pooling_manager.h"
 #include "frame/profile/game_config.h"
 #include "home/fly_in/flight.h"
+#include "home/shown.h"
 
 namespace ember {
 namespace {
@@ -56,10 +57,6 @@ PendingGrant CreditOf(ItemType itemType, int share) {
         case ItemType::Magnet: return Credit(GameConfig::MagnetTime, share);
         default: return Credit(GameConfig::Gold, share);
     }
-}
-
-void SetActive(const Ref<Node>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 }  // namespace
@@ -125,9 +122,9 @@ void AddItemEffectManager::ShowBadge(Ref<Node> badge, ItemType itemType, int val
     badge->SetPosition(itemRewardUIRect->Position());
     badge->Get<Sprite>()->image = PictureOf(itemType);
     badge->Child(0)->Get<Label>()->text = BadgeText(itemType, valueReward);
-    if (itemType == ItemType::Heart) SetActive(heartBarObject, true);
+    if (itemType == ItemType::Heart) SetShown(heartBarObject, true);
     badge->SetActive(true);
-    SetActive(rewardItemPanel, true);
+    SetShown(rewardItemPanel, true);
 }
 
 Routine AddItemEffectManager::FlyIcons(ItemType itemType, std::vector<PendingGrant> shares,
@@ -173,8 +170,8 @@ void AddItemEffectManager::PutAwayBadge(Ref<Node> badge) {
     badge->SetActive(false);
     itemsRewardUIQueue.push_back(badge);
     if (--countShowUI > 0) return;
-    SetActive(rewardItemPanel, false);
-    SetActive(heartBarObject, false);
+    SetShown(rewardItemPanel, false);
+    SetShown(heartBarObject, false);
 }
 
 void AddItemEffectManager::ShowItemsSprite(ItemType itemType, Vec2 collectedPos, Vec2 targetPos, int amount) {

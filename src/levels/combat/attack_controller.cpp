@@ -80,18 +80,22 @@ bool AttackController::HeroMayAttack() const {
 }
 
 void AttackController::Examine(Collider& other) {
-    if (isAttacking || !HeroMayAttack() || !other.HasTag("Enemy")) return;
+    if (isAttacking || !HeroMayAttack() || ExamineFoe(other) || !other.HasTag("Enemy")) return;
     const Ref<EnemyControl> enemy = other.node->GetAbove<EnemyControl>();
     if (!enemy || enemy->type != typeEnemyAttack) return;
-    isAttacking = true;
-    foeCollider = &other;
-    other.SetEnabled(false);
     enemy->StopMove();
-    WithHero(IsFire(), [](auto& hero) { hero.StartAttack(); });
-    DashTo(*other.node);
+    Engage(other, &AttackController::AttackEnemy);
 }
 
-void AttackController::DashTo(Node& foe) {
+void AttackController::Engage(Collider& foe, void (AttackController::*attack)()) {
+    isAttacking = true;
+    foeCollider = &foe;
+    foe.SetEnabled(false);
+    WithHero(IsFire(), [](auto& hero) { hero.StartAttack(); });
+    DashTo(*foe.node, attack);
+}
+
+void AttackController::DashTo(Node& foe, void (AttackController::*attack)()) {
     const Vec2 hero = rb2Player->node->Position();
     const Vec2 foeAt = foe.Position();
     const float gap = Weapon::Selected().DashGap();
@@ -99,10 +103,11 @@ void AttackController::DashTo(Node& foe) {
     dich = std::abs(foeAt.x - hero.x) > gap ? Vec2{foeAt.x + (fromLeft ? -gap : gap), foeAt.y}
                                             : Vec2{hero.x, foeAt.y};
     FaceRight(fromLeft);
-    Tween::Move(rb2Player->node, dich, kDashSeconds).OnComplete({this, [this, foeNode = Ref<Node>(&foe)] {
-                                                                     target = foeNode;
-                                                                     AttackEnemy();
-                                                                 }});
+    Tween::Move(rb2Player->node, dich, kDashSeconds)
+        .OnComplete({this, [this, attack, foeNode = Ref<Node>(&foe)] {
+                         target = foeNode;
+                         (this->*attack)();
+                     }});
 }
 
 void AttackController::FaceRight(bool right) {
@@ -114,16 +119,20 @@ void AttackController::FaceRight(bool right) {
 void AttackController::AttackEnemy() {
     if (++GameManager::Instance()->enemycount == 2) HideQuestPointer();
     WithHero(IsFire(), [](auto& hero) { hero.SetWithChangePlayer(); });
+    mTypeAttack = TypeAttack::AttackNormal;
+    Delay(0.2f, [this] { SlowOnSecondKill(); });
+    Swing([this] {
+        AfterAttack(IsFire());
+        StartBombs();
+    });
+}
+
+void AttackController::Swing(std::function<void()> onComplete) {
     if (GameConfig::CurrentLevel == 1) TutorialManager::Instance()->HideTutorial();
     const Weapon weapon = Weapon::Selected();
     const std::string swing = Utils::GetRandom(CharacterState::Attack);
     PlaySound(weapon.AttackSound(swing));
-    mTypeAttack = TypeAttack::AttackNormal;
-    Delay(0.2f, [this] { SlowOnSecondKill(); });
-    playerAnim->SetAnimation(weapon.Attack(swing), false, 1, weapon.HasOwnAttack(), [this] {
-        AfterAttack(IsFire());
-        StartBombs();
-    });
+    playerAnim->SetAnimation(weapon.Attack(swing), false, 1, weapon.HasOwnAttack(), std::move(onComplete));
 }
 
 void AttackController::SlowOnSecondKill() {
@@ -139,13 +148,22 @@ void AttackController::OnAttack() {
         if (mTypeAttack == TypeAttack::AttackGold) return;
         if (knifeS3) knifeS3->SetActive(true);
     }
-    if (mTypeAttack == TypeAttack::AttackNormal) KillEnemy();
+    switch (mTypeAttack) {
+        case TypeAttack::AttackNormal: KillEnemy(); break;
+        case TypeAttack::AttackPolice: KillPolice(); break;
+        case TypeAttack::AttackZommbie: KillZombie(); break;
+        case TypeAttack::AttackGold: break;
+    }
 }
 
 void AttackController::KillEnemy() {
     const Ref<EnemyControl> enemy = target->GetAbove<EnemyControl>();
     if (enemy->hadDead()) return;
     enemy->Die();
+    Bleed(false);
+}
+
+void AttackController::Bleed(bool isPolice) {
     const Vec2 at = target->Position();
     const Ref<PoolingManager> pool = PoolingManager::Instance();
     effectBlood = pool->GetVFX(NameItemPool::PhutMau, at + Vec2{0, 0.5f});
@@ -160,7 +178,7 @@ void AttackController::KillEnemy() {
     Vibration::Vibrate(Vibration::Success);
     if (const Ref<Node> piece = pool->GetObject(NameItemPool::EffDeath, at + Vec2{0, 0.7f})) {
         const Vec2 throw_{DecorRandom().Range(-0.5f, 0.6f) * 6, 6};
-        piece->Get<EffDeath>()->AddFore(throw_, IsFire(), false, false, 1);
+        piece->Get<EffDeath>()->AddFore(throw_, IsFire(), isPolice, false, 1);
         piece->SetLocalScale(1);
     }
     if (effectBlood) pool->DisableObjectWithTime(effectBlood, 0.5f);
@@ -240,11 +258,10 @@ void AttackController::Abandon() {
     isAttacking = false;
     isReleaseDue = true;
     if (knifeS3) knifeS3->SetActive(false);
-    const Ref<EnemyControl> enemy = foeCollider ? foeCollider->node->GetAbove<EnemyControl>() : nullptr;
-    if (!enemy) return;
-    if (!enemy->hadDead()) {
-        foeCollider->SetEnabled(true);
-    } else if (!LevelProgressNotes::Instance()->IsLevelRescue()) {
+    if (!foeCollider) return;
+    if (!IsFoeDead()) return foeCollider->SetEnabled(true);
+    const Ref<EnemyControl> enemy = foeCollider->node->GetAbove<EnemyControl>();
+    if (enemy && !LevelProgressNotes::Instance()->IsLevelRescue()) {
         SetKillFlag(IsFire());
         GameManager::Instance()->CheckWin(0);
     }

@@ -36,6 +36,11 @@ public:
     Ref<Collider> foeCollider;
     /// A hero who died during his attack gets his controls back when he returns.
     bool isReleaseDue = false;
+    /// The members of the gold row being slid along, and where the slide ends.
+    int countEnemy = 1;
+    Vec2 endPos;
+    /// Seconds of the slide for each member of the row.
+    float speedLuot = 0.1f;
 
     static void Describe(Schema<AttackController>& schema);
 
@@ -57,11 +62,24 @@ private:
     bool HeroMayAttack() const;
     void FitTrigger();
     void Examine(Collider& other);
-    void DashTo(Node& foe);
+    /// A guard, a zombie or a gold row, which either hero may attack; false for anything else.
+    bool ExamineFoe(Collider& other);
+    /// Freezes the hero and dashes him to `foe`, whose collider is switched off, for `attack`.
+    void Engage(Collider& foe, void (AttackController::*attack)());
+    void DashTo(Node& foe, void (AttackController::*attack)());
     void FaceRight(bool right);
     void AttackEnemy();
+    void AttackPolice();
+    void AttackZombie();
+    /// The tutorial's step, a random blow with its sound, and then `onComplete`.
+    void Swing(std::function<void()> onComplete);
+    void SlideAlongRow(Collider& row);
     void SlowOnSecondKill();
     void KillEnemy();
+    void KillPolice();
+    void KillZombie();
+    /// The blood, the ghost and the flying head of a kill.
+    void Bleed(bool isPolice);
     void ColourBloodPuff();
     /// In a rescue level the kill counts once the hero stands at the enemy's button.
     void WalkToButton(EnemyControl& enemy, bool isFire);
@@ -70,6 +88,7 @@ private:
     void StartBombs();
     /// The hero has died before his attack could end.
     void Abandon();
+    bool IsFoeDead() const;
     void ReleaseAfterRevive();
 };
 

@@ -7,7 +7,7 @@
 #include "frame/events.h"
 #include "frame/pool/pooling_manager.h"
 #include "frame/profile/game_config.h"
-#include "services/api.h"
+#include "home/catalogue/catalogue.h"
 
 namespace ember {
 namespace {
@@ -56,11 +56,8 @@ void KnifeInGame::OnTriggerEnter(Collider& other) {
 }
 
 void KnifeInGame::PickUp() {
-    GameConfig::NewSwordID = knifeID;
-    if (API::Instance()->skinShopRemote.isUseSkillShop) GameConfig::CollectedWeapon(knifeID);
+    Catalogue::PickUpWeapon(knifeID);
     PlaySound("MagnetCollect");
-    if (!IsTrying()) GameConfig::LastSelectedWeapon = GameConfig::SelectedWeapon.Get();
-    GameConfig::SelectedWeapon = knifeID;
     weaponShowingSession->push_back(Scenes::ActiveName());
     PoolingManager::ShowVFX(NameItemPool::CollectWeaponIngameVFX, node->Position(), 1);
     PostEvent(this, EventID::UpdateShopSkin);

@@ -201,8 +201,11 @@ private:
     float runSpeed = 40;
     float timeJumpDown = 0;
     float timeScaleRunAnim = 1;
-    /// The game time of the last take-off, when the floor is still within the ground test's reach.
+    // The ground test reaches what he has just left, and what he passes through.
+    /// The game time of the last take-off.
     double takeOffTime = -1;
+    /// One-way platforms that he is inside.
+    std::vector<Ref<Collider>> passingThrough;
     Vec2 targetVelocity;
     /// Of the smoothing.
     Vec2 velocity;

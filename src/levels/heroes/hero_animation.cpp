@@ -51,7 +51,7 @@ void Hero::AnimateInTheOpen(float vx) {
         RandomAnim();
     } else if (!canMove) {
         return;
-    } else if (isAboveBox && targetBoxDetech->IsCollisionBox()) {
+    } else if (isAboveBox && targetBoxDetech && targetBoxDetech->IsCollisionBox()) {
         PlayPush();
     } else {
         Play(GetCharacterSaterRun(), true, timeScaleRunAnim, true);

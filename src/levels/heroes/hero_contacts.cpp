@@ -25,14 +25,15 @@ bool HasFootingUnder(const Collision& hit, float height) {
            hit.points[0].y < height;
 }
 
-bool LiesUnder(const Collision& hit, float height) {
-    return !hit.points.empty() &&
-           std::ranges::all_of(hit.points, [&](Vec2 point) { return point.y < height; });
+/// A box's corner under him. Standing flat on a box, he finds it with his ground test.
+bool IsCornerUnder(const Collision& hit, float height) {
+    return hit.points.size() == 1 && hit.points[0].y < height;
 }
 
 }  // namespace
 
 void Hero::CollisionBegan(const Collision& hit) {
+    if (!hit.isEnabled) passingThrough.push_back(&hit.other);
     if (!startPlayer) return;
     if (hit.isEnabled && !hit.other.HasTag("box") && HasFootingUnder(hit, Position().y + kFootingMargin)) {
         if (kind.isGroundedByContacts) m_Grounded = true;
@@ -54,10 +55,11 @@ void Hero::CollisionLasts(const Collision& hit) {
 void Hero::FeelSurface(const Collision& hit) {
     if (hit.other.HasTag("snow") || hit.other.HasTag("freeze")) canJump = false;
     // A box is ground to both heroes, though neither rides it.
-    if (hit.other.HasTag("box") && LiesUnder(hit, Position().y)) m_Grounded = true;
+    if (hit.other.HasTag("box") && IsCornerUnder(hit, Position().y)) m_Grounded = true;
 }
 
 void Hero::CollisionEnded(const Collision& hit) {
+    if (!hit.isEnabled) std::erase(passingThrough, Ref<Collider>(&hit.other));
     if (!startPlayer) return;
     const bool isCarrier = hit.isEnabled && host.node->Parent() == hit.other.node;
     if (isCarrier || hit.other.HasTag("PlatformMove")) StopRiding();

@@ -114,8 +114,10 @@ void Hero::Jump() {
 
 void Hero::TestGround() {
     const Vec2 at = Position();
-    m_Grounded = Time::Now() - takeOffTime >= kTakeOffSeconds &&
-                 Physics::FindIn(at - Vec2{kFootReach, 0}, at + Vec2{kFootReach, 0}, m_WhatIsGround);
+    const Ref<Collider> found =
+        Physics::FindIn(at - Vec2{kFootReach, 0}, at + Vec2{kFootReach, 0}, m_WhatIsGround);
+    m_Grounded = found && Time::Now() - takeOffTime >= kTakeOffSeconds &&
+                 std::ranges::find(passingThrough, found) == passingThrough.end();
 }
 
 void Hero::CheckJumpDown() {

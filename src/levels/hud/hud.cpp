@@ -2,11 +2,16 @@
 
 #include "engine/scene/registry.h"
 #include "levels/hud/game_play_canvas_controller.h"
+#include "levels/hud/pause_base.h"
+#include "levels/hud/revive_page.h"
 
 namespace ember {
 
 void RegisterHud(Registry& registry) {
-    registry.Add<GamePlayCanvasController, Window_QuestPointer, TutorialManager>();
+    registry.Add<GamePlayCanvasController, Controlinking, changeImage, touchButton, ControlsGiveWay>();
+    registry.Add<Window_QuestPointer, LevelTutorials, Tutorial01, TutorialManager, ActiveTutorial>();
+    registry.Add<ButtonTutorials, HintOfItem, randomTip>();
+    registry.Add<PauseBase, PausePanel, TimeRewardsHS, ReviveNotiMgr>();
 }
 
 }  // namespace ember

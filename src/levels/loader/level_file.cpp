@@ -38,13 +38,13 @@ std::string Describe(const MarkMeaning& meaning) {
     return meaning.node["use"] ? meaning.node["use"].Text() : "a node";
 }
 
-/// One that is wide learns its width as the parameter `width`.
+/// The rectangle of one that is wide covers its run.
 Data NodeAt(const MarkMeaning& meaning, const MarkedSpot& spot) {
     const Vec2 at = spot.point + meaning.node["at"].Or(Vec2{});
     Data::Map place{{Data("at", spot.place), Numbers({at.x, at.y}, spot.place)}};
     if (meaning.wide) {
-        const Data width = Data::MapOf("width", Number(spot.width, spot.place));
-        place.push_back({Data("with", spot.place), meaning.node["with"].MergedWith(width)});
+        place.push_back({Data("size", spot.place), Numbers({float(spot.width), 1}, spot.place)});
+        place.push_back({Data("pivot", spot.place), Numbers({0.5f, 0}, spot.place)});
     }
     return meaning.node.MergedWith(Data(std::move(place), spot.place));
 }

@@ -3,14 +3,6 @@
 #include "engine/core/text.h"
 
 namespace ember {
-namespace {
-
-bool IsMark(char cell) {
-    return LevelMap::kRock.find(cell) == LevelMap::kRock.npos &&
-           LevelMap::kOpen.find(cell) == LevelMap::kOpen.npos;
-}
-
-}  // namespace
 
 LevelMap::LevelMap(const Data& source) : text(source) {
     if (!text.IsScalar() || Trim(text.Text()).empty())

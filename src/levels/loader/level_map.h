@@ -24,6 +24,8 @@ public:
     static constexpr std::string_view kRock = "#";
     static constexpr std::string_view kOpen = " .";
 
+    static bool IsMark(char cell) { return kRock.find(cell) == kRock.npos && kOpen.find(cell) == kOpen.npos; }
+
     /// `text` is the map as the file holds it. What is wrong with it fails at its line.
     explicit LevelMap(const Data& text);
 

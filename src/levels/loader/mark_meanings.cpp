@@ -16,8 +16,7 @@ char MarkOf(const Data& key) {
         key.Fail("a mark is one character; quote one that YAML reads otherwise, as \"~\"");
     const char mark = key.Text()[0];
     if (MarkMeanings::IsWaypoint(mark)) key.Fail("'{}' is a waypoint: digits place nothing", mark);
-    if ((LevelMap::kRock.find(mark) != LevelMap::kRock.npos) ||
-        LevelMap::kOpen.find(mark) != LevelMap::kOpen.npos || kUnfitMarks.find(mark) != kUnfitMarks.npos)
+    if (!LevelMap::IsMark(mark) || kUnfitMarks.find(mark) != kUnfitMarks.npos)
         key.Fail("'{}' cannot be a mark", mark);
     return mark;
 }

@@ -13,7 +13,7 @@ struct MarkMeaning {
     Data node;
     /// Every map holds it exactly once.
     bool once = false;
-    /// A run of it along a row is one object, which is told the run's `width`.
+    /// A run of it along a row is one object, whose rectangle covers the run.
     bool wide = false;
     /// The floor of its cells is bare rock, as under a pool.
     bool basin = false;

@@ -65,6 +65,13 @@ TEST_F(FlyIn, ThePanelStaysUpUntilTheLastBadgeHasGone) {
     EXPECT_EQ(Heart, 1 + 2);
 }
 
+TEST_F(FlyIn, ItemsThrownInTheWorldCreditNothing) {
+    Manager()->ShowItemsSprite(ItemType::Coin, {0, 1}, {3, 4}, 3);
+    Play("wait 2");
+    EXPECT_EQ(Landings("Diamon"), 3);
+    EXPECT_EQ(Gold, 0);
+}
+
 TEST_F(FlyIn, WhatIsStillOnItsWayIsCreditedWhenTheSceneEndsOrTheGameCloses) {
     Manager()->ShowItemsUI(ItemType::Coin, 10, 1000);
     Play("wait 0.1");

@@ -39,6 +39,12 @@ TEST_F(HeroMotion, RunsFiveUnitsASecondAndJumpsTwoAndAHalfHighForUnderASecond) {
     driver.Wait(1);
     EXPECT_NEAR(fire->Position().x - startX, 5, 0.1f);
     EXPECT_EQ(Playing(fire), "Basic/run");
+    for (int frame = 0; frame < 12; ++frame) {
+        const float drawn = fire->DrawnToWorld().origin.x;
+        driver.Step();
+        EXPECT_NEAR(fire->DrawnToWorld().origin.x - drawn, 5 * playtest::Driver::kFrameTime, 0.002f)
+            << "he glides, frame " << frame;
+    }
 
     player.Hold(std::nullopt);
     driver.Wait(0.5);
@@ -106,6 +112,19 @@ TEST_F(HeroMotion, NeverSnagsOnSeamsNorSticksToAWall) {
     player.Press(Key::Jump);
     driver.Wait(0.8);
     EXPECT_LT(fire->Position().y, 0.5f) << "he slides down the wall that he runs into";
+}
+
+TEST_F(HeroMotion, JumpsUpThroughAOneWayShelfAndLandsOnItOnce) {
+    Build("shelf: {layer: Ground, at: [2, 2.1], BoxCollider: {size: [3, 0.3]}, OneWayPlatform: {}}");
+    Input::KeyDown(Key::Jump);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 45; ++frame, driver.Step()) {
+        if (shown.empty() || shown.back() != Playing(Fire())) shown.push_back(Playing(Fire()));
+        if (frame == 25) Input::KeyUp(Key::Jump);  // held through the shelf, let go before he lands on it
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("Basic/idle", "Basic/jump_up", "Basic/jump_down"))
+        << "he lands once";
+    EXPECT_NEAR(Fire()->Position().y, 2.25f + kStandingHeight, 0.01f);
 }
 
 }  // namespace

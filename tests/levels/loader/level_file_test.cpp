@@ -36,8 +36,8 @@ TEST_F(LevelFileTest, MarksPlaceTheirObjectsOnTheFloorOfTheirCells) {
     EXPECT_THAT(Named("c2")->Position(), IsAt(4.5f, 4.5f));
     EXPECT_THAT(Named("1")->Position(), IsAt(7.5f, 3));
     EXPECT_THAT(Named("~")->Position(), IsAt(5.5f, 1));
-    EXPECT_EQ(Named<BoxCollider>("~")->Size(), Vec2(3, 1));
-    EXPECT_EQ(Named<BoxCollider>("c1")->Size(), Vec2(1, 1));
+    EXPECT_EQ(Named("~")->Area(), (Rect{{-1.5f, 0}, {1.5f, 1}}));
+    EXPECT_EQ(Named("c1")->Area().Size(), Vec2(0, 0));
 }
 
 TEST_F(LevelFileTest, TheSharedPartsTakeTheLevelsValues) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterFoes(Registry& registry);
+
+}  // namespace ember
