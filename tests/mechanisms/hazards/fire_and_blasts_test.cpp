@@ -28,9 +28,9 @@ steady: {use: Torch, with: {flickers: false}}
     }
 }
 
-using BombTest = GameTest;
+using ArmedBombTest = GameTest;
 
-TEST_F(BombTest, GoesOffOnceAtATouchThatIsNotAMagnetsPull) {
+TEST_F(ArmedBombTest, GoesOffOnceAtATouchThatIsNotAMagnetsPull) {
     const Ref<Node> bomb = Build("bomb: {use: Bomb}")->Find("bomb");
     const Ref<Node> toucher =
         Build("toucher: {at: [5, 0], tag: Magnet, Body: {type: Kinematic}, CircleCollider: {radius: 0.3}}");

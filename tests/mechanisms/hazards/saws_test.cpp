@@ -5,7 +5,7 @@
 namespace ember {
 namespace {
 
-using SawTest = GameTest;
+using TravellingSawTest = GameTest;
 
 struct SawPose {
     double time;
@@ -20,7 +20,7 @@ struct SawLeg {
     float turn;
 };
 
-TEST_F(SawTest, RunsBetweenItsEndsAndTurnsTheOtherWayOnlyAfterTheNearOne) {
+TEST_F(TravellingSawTest, RunsBetweenItsEndsAndTurnsTheOtherWayOnlyAfterTheNearOne) {
     // Out from the middle at 2 a second to the far end, back to the near one, and out again; clockwise at 90
     // degrees a second until it bounces off the near end, and anticlockwise from there.
     const SawLeg legs[] = {{0.1, 0.4, 2, -90}, {0.7, 1.3, -2, -90}, {1.7, 2.2, 2, 90}};
@@ -56,7 +56,7 @@ track:
     }
 }
 
-TEST_F(SawTest, LoopsThroughItsWaypointsFromTheOneItStartsAt) {
+TEST_F(TravellingSawTest, LoopsThroughItsWaypointsFromTheOneItStartsAt) {
     const Ref<Node> saw = Build(R"(
 loop:
   SawMoveItemController: {speedMove: 2, speedRotate: 100, directionRotate: -1, timeStartDelayMove: 0.5,
@@ -75,7 +75,7 @@ loop:
     }
 }
 
-TEST_F(SawTest, ABareSawIsRefused) {
+TEST_F(TravellingSawTest, ABareSawIsRefused) {
     EXPECT_THAT(LoadError("saw: {Saw: {}}"), testing::HasSubstr("needs its two ends"));
     EXPECT_THAT(LoadError("saw: {SawMoveItemController: {}}"), testing::HasSubstr("needs its sawTransform"));
     EXPECT_THAT(LoadError("saw: {SawAttack: {spritesSawRedBlood: [hazards/saw]}}"),
@@ -83,7 +83,7 @@ TEST_F(SawTest, ABareSawIsRefused) {
 }
 
 /// What moves by a step of each frame or physics step, in the real templates.
-TEST_F(SawTest, EveryMoverStandsStillWhileTheGameIsPaused) {
+TEST_F(TravellingSawTest, EveryMoverStandsStillWhileTheGameIsPaused) {
     Build(R"(
 audio: {use: AudioManager}
 twoPoint: {use: Saw}
