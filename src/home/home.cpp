@@ -9,7 +9,9 @@
 #include "home/levels/old_shop.h"
 #include "home/main_menu_manager.h"
 #include "home/more_modes.h"
+#include "home/offers/offers.h"
 #include "home/rewards/rewards.h"
+#include "home/shop/shop.h"
 #include "home/word/word_in_game_manager.h"
 
 namespace ember {
@@ -19,6 +21,8 @@ void RegisterHome(Registry& registry) {
                  WordInGameManager, AddItemEffectManager, AddingItemsAds, ItemSelectLevelController,
                  SelectLevelPanel, selectLevel, CreateLevel, LevelPage, LevelInfo, DropdownHandlerSelectLevel,
                  shopController>();
+    RegisterShop(registry);
+    RegisterOffers(registry);
     RegisterRewards(registry);
 }
 

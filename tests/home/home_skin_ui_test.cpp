@@ -67,7 +67,6 @@ TEST_F(Showcase, WithEveryPairHalfOwnedAllButTheLastAreShown) {
 }
 
 TEST_F(Showcase, OffersWhatThePairOnShowAllows) {
-    Day = 7;
     SetLevelUnLock(23);
     Visit("Home");
     StepTo({15, 6});
@@ -129,7 +128,6 @@ TEST_F(Showcase, TryingAPairForAnAdWearsItInTheNextLevel) {
 }
 
 TEST_F(Showcase, GettingAReachedRescueSkinForAnAdOwnsAndWearsThePair) {
-    Day = 7;
     SetLevelUnLock(24);
     Visit("Home");
     StepTo({5, 7});

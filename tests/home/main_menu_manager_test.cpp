@@ -23,7 +23,6 @@ protected:
 };
 
 TEST_F(HomeScreen, PlayStartsTheNewestLevelAndClearsTheHandOver) {
-    SkipDailyReward();
     SetLevelUnLock(4);
     MainMenuManager::isWin = true;
     Play(
@@ -34,7 +33,6 @@ TEST_F(HomeScreen, PlayStartsTheNewestLevelAndClearsTheHandOver) {
 }
 
 TEST_F(HomeScreen, PastTheLastLevelPlayLoadsNothingAndPointsToTheList) {
-    SkipDailyReward();
     SetLevelUnLock(totalLevel);
     Play("scene Home \n tap playButton \n until text \"Comming Soon\" \n wait 1 \n expect scene Home");
     EXPECT_TRUE(IsShown("selectLevelBtn"));
@@ -66,6 +64,7 @@ TEST_F(HomeScreen, TheFirstWinOpensTheLotteryAndThenCreditsTheCoins) {
 }
 
 TEST_F(HomeScreen, TheDailyRewardComesFromTheFourthLevelAndThenOnceADay) {
+    Day = 0;
     ArriveFromLevel(3, true);
     EXPECT_FALSE(IsShown("dailyRewardPopup"));
     ArriveFromLevel(4, true);
