@@ -2,6 +2,7 @@
 #include "engine/graphics/sprite.h"
 #include "home/rewards/daily_rewards.h"
 #include "home/rewards/seven_days.h"
+#include "home/rewards/reward_widgets.h"
 #include "home/shown.h"
 
 namespace ember {
@@ -10,10 +11,6 @@ namespace {
 using SevenDays::Gift;
 
 std::string Plus(int amount) { return fmt::format("+{}", amount); }
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 }  // namespace
 

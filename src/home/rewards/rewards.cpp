@@ -3,9 +3,10 @@
 #include "engine/scene/registry.h"
 #include "home/rewards/daily_booster.h"
 #include "home/rewards/daily_rewards.h"
+#include "home/rewards/spin_manager.h"
 
 namespace ember {
 
-void RegisterRewards(Registry& registry) { registry.Add<DayOfReward, DailyRewards, DailyBooster>(); }
+void RegisterRewards(Registry& registry) { registry.Add<DayOfReward, DailyRewards, DailyBooster, ItemSpin, SpinManager>(); }
 
 }  // namespace ember
