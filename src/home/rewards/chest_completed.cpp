@@ -99,7 +99,8 @@ void ChestItem::ShowReward(bool rises) {
     const Ref<Node> display = rewardObject ? rewardObject->Child(kind) : nullptr;
     if (!display) return;
     if (kind == SkinKind) Start(DressPair(playerFire, playerIce, {amount, MixSkinManager::kNoWeapon, 0}));
-    else if (kind == WeaponKind && swordImage) swordImage->image = ChestCompleted::Instance()->SwordOf(amount);
+    else if (kind == WeaponKind && swordImage)
+        swordImage->image = ChestCompleted::Instance()->SwordOf(amount);
     else SetText(display->GetBelow<Label>(), fmt::format("+{}", amount));
     display->SetActive(true);
     if (rises) Tween::LocalMoveY(display, display->LocalPosition().y + kRise.at(kind), kRiseSeconds);
@@ -189,11 +190,11 @@ void ChestCompleted::FlyKey(const ChestItem& chestItem) {
 
 void ChestCompleted::GetKeyChest() {
     OfferReward(RewardID::GetMoreKeyChest, {this, [this] {
-                    AvailableKeys += kKeysOfAnAd;
-                    SetShown(getKeyButtonAds, false);
-                    SetShown(chooseObject, true);
-                    RefreshKeys();
-                }});
+                                                AvailableKeys += kKeysOfAnAd;
+                                                SetShown(getKeyButtonAds, false);
+                                                SetShown(chooseObject, true);
+                                                RefreshKeys();
+                                            }});
 }
 
 void ChestCompleted::ClosePopup() {

@@ -1,8 +1,8 @@
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
 #include "home/rewards/daily_rewards.h"
-#include "home/rewards/seven_days.h"
 #include "home/rewards/reward_widgets.h"
+#include "home/rewards/seven_days.h"
 #include "home/shown.h"
 
 namespace ember {

@@ -7,8 +7,8 @@
 #include "frame/chance.h"
 #include "frame/events.h"
 #include "frame/pages/toast.h"
-#include "home/fly_in/add_item_effect_manager.h"
 #include "home/catalogue/catalogue.h"
+#include "home/fly_in/add_item_effect_manager.h"
 #include "home/home_skin_ui.h"
 #include "home/rewards/reward_day.h"
 #include "home/rewards/reward_figures.h"
@@ -276,12 +276,12 @@ void SpinManager::ClickBtnGetReward() {
 
 void SpinManager::ClickBtnX2Reward() {
     OfferReward(RewardID::X2SpinReward, {this, [this] {
-                    Pay(2);
-                    PostEvent(this, EventID::UpdateCoin);
-                    SetShown(RewardPanel, false);
-                    AfterSpin();
-                    LockButtons(false);
-                }});
+                                             Pay(2);
+                                             PostEvent(this, EventID::UpdateCoin);
+                                             SetShown(RewardPanel, false);
+                                             AfterSpin();
+                                             LockButtons(false);
+                                         }});
 }
 
 void SpinManager::Pay(int times) {

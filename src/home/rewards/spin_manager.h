@@ -24,9 +24,9 @@ private:
     Ref<Node> VFX;
 };
 
-/// The lucky wheel: a free spin every two hours of the device's clock, counted from the claim of the last one,
-/// and spins for an ad at any time. A spin lands on a sector by chance, and its prize is claimed plain or, after
-/// another ad, doubled.
+/// The lucky wheel: a free spin every two hours of the device's clock, counted from the claim of the last
+/// one, and spins for an ad at any time. A spin lands on a sector by chance, and its prize is claimed plain
+/// or, after another ad, doubled.
 class SpinManager final : public Component {
 public:
     static constexpr float kSpinSeconds = 6;
