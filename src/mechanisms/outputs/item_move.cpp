@@ -1,6 +1,5 @@
 #include "mechanisms/outputs/item_move.h"
 
-#include "engine/core/fault.h"
 #include "engine/graphics/shapes.h"
 #include "mechanisms/outputs/platform_move.h"
 
@@ -12,11 +11,6 @@ void ItemMoveController::Describe(Schema<ItemMoveController>& schema) {
         .Link("ropeLineRender", &ItemMoveController::ropeLineRender)
         .Field("moveSpeed", &ItemMoveController::moveSpeed)
         .Field("easeMove", &ItemMoveController::easeMove);
-}
-
-// With one waypoint it would shuttle on the spot for ever; the level is wrong, and says so as it loads.
-void ItemMoveController::OnLoad() {
-    if (listTransMove.size() < 2) throw Fault("'{}' needs two waypoints to go between", node->Path());
 }
 
 void ItemMoveController::OnCreate() {
@@ -42,8 +36,9 @@ void ItemMoveController::UpdateRopeLinerender() {
     ropeLineRender->points = RopePoints(listTransMove);
 }
 
+// With fewer than two waypoints there is no way to go, and it rests where it was put.
 void ItemMoveController::Move() {
-    if (!itemMoveTrans) return;
+    if (!itemMoveTrans || listTransMove.size() < 2) return;
     const int last = static_cast<int>(listTransMove.size()) - 1;
     int target = 0;
     if (isMoveNext) {

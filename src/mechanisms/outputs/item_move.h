@@ -28,7 +28,6 @@ public:
     void UpdateItem();
 
 private:
-    void OnLoad() override;
     void OnCreate() override;
 };
 

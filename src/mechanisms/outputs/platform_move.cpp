@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/fault.h"
 #include "engine/graphics/shapes.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
@@ -33,10 +32,6 @@ void PlatformMoveController::Describe(Schema<PlatformMoveController>& schema) {
         .Link("setParent", &PlatformMoveController::setParent);
 }
 
-void PlatformMoveController::OnLoad() {
-    if (listTransMove.empty()) throw Fault("'{}' has no waypoint to move to", node->Path());
-}
-
 // The level holds only the platform and its waypoints; the rest is shaped from them as it loads.
 void PlatformMoveController::OnCreate() {
     UpdateComponent();
@@ -49,7 +44,9 @@ void PlatformMoveController::SetColor(Color color) {
     if (colorDisplaySprite) colorDisplaySprite->color = color;
 }
 
+// Without waypoints it has nowhere to go, and stays.
 void PlatformMoveController::Move() {
+    if (listTransMove.empty()) return;
     const int last = static_cast<int>(listTransMove.size()) - 1;
     int& i = movePosCurrentIndex;
     if (isPress && i < last) ++i;

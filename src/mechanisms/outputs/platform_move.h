@@ -55,7 +55,6 @@ public:
     void SetUpLine();
 
 private:
-    void OnLoad() override;
     void OnCreate() override;
     void LegDone();
 
