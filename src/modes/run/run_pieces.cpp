@@ -240,6 +240,16 @@ void CheckPointModeRun::ActiveReviveParticle() {
     TweenPlayer::RestartAll(checkPointDisplayAnim);
 }
 
+void TriggerItemModeRun::HandleContact(Collider& other) {
+    const Ref<PlayerRun> runner = RunnerOf(other);
+    if (!runner || runner->isDead) return;
+    runner->PlayerDead();
+    ModeRunController::Instance()->CheckPlayerDie(*runner);
+    ShowFX(other.node->Position());
+    isBlood = true;
+    SetUpSprite();
+}
+
 void TriggerAttackPlayerRun::OnTriggerEnter(Collider& other) {
     const Ref<PlayerRun> runner = RunnerOf(other);
     if (!runner) return;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/picture.h"
 #include "engine/script.h"
+#include "mechanisms/hazards/saws.h"
 
 namespace ember {
 
@@ -155,6 +156,12 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
+};
+
+/// A saw that kills the whole crowd of the runner it touches, and is bloody from then on.
+class TriggerItemModeRun final : public SawAttack {
+public:
+    void HandleContact(Collider& other) override;
 };
 
 /// Ground that kills the crowd of the runner who touches it: spikes, a pit, the sea.
