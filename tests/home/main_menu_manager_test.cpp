@@ -64,6 +64,7 @@ TEST_F(HomeScreen, TheFirstWinOpensTheLotteryAndThenCreditsTheCoins) {
 }
 
 TEST_F(HomeScreen, TheDailyRewardComesFromTheFourthLevelAndThenOnceADay) {
+    Day = 0;
     ArriveFromLevel(3, true);
     EXPECT_FALSE(IsShown("dailyRewardPopup"));
     ArriveFromLevel(4, true);

@@ -154,12 +154,13 @@ void PopupShowSkin::StartAttack(const Side& side) {
 
 void PopupShowSkin::Attack(const Side& side) {
     audioSource->Stop();
-    Delay(kKillSeconds, [this, side] { DieEnemy(side); });
+    const bool isRed = side.enemy == redEnemy;
+    Delay(kKillSeconds, [this, isRed] { isRed ? DieRedEnemy() : DieBlueEnemy(); });
     const Ref<Skeleton> hero = side.hero;
     StrikeWith(hero, weponShow, AttackVoice::Field,
                {.onComplete = {this, [this, hero] { DanceAnimation(hero); }}});
-    Delay(kGetButtonSeconds, [this] { Show(getBtn); });
-    Delay(kCloseButtonSeconds, [this] { Show(backBtn); });
+    Delay(kGetButtonSeconds, [this] { ShowBtnGet(); });
+    Delay(kCloseButtonSeconds, [this] { ShowBtnClose(); });
 }
 
 void PopupShowSkin::DanceAnimation(Ref<Skeleton> hero) {

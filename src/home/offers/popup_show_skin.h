@@ -54,6 +54,10 @@ private:
     void DanceAnimation(Ref<Skeleton> hero);
     Routine SetAnimIE(Ref<Skeleton> hero);
     void DieEnemy(const Side& side);
+    void DieRedEnemy() { DieEnemy(RedSide()); }
+    void DieBlueEnemy() { DieEnemy(BlueSide()); }
+    void ShowBtnGet() { Show(getBtn); }
+    void ShowBtnClose() { Show(backBtn); }
     std::string LoadNameAnim(std::string_view name) const;
     Dash DashOf(int weapon) const;
     Side RedSide() const;
