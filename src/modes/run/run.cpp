@@ -14,7 +14,8 @@ void RegisterRunMode(Registry& registry) {
         .Add<ModeRunController, PlayerRun, CheckGroundPlayerRun, TriggerPushPlayerModeRun, AttackModeRun>();
     registry.Add<ItemBuff, ItemModeTsunami, TriggerPlayerInItemModeRun, CoinTsunami, EnemyTsunamiMode,
                  EnemyRun>();
-    registry.Add<BoxModeRun, TeleportModeRun, CheckPointModeRun, TriggerItemModeRun, TriggerAttackPlayerRun>();
+    registry
+        .Add<BoxModeRun, TeleportModeRun, CheckPointModeRun, TriggerItemModeRun, TriggerAttackPlayerRun>();
     registry.Add<TriggerTutorial>();
     registry.Add<DroneModeRun, FinishRunController>();
     registry.Add<GamePanelModeRun, PauseModeRun, RevivePanelModeRun, RunProgres, IconPower, EffBuff>();
