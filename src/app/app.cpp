@@ -7,6 +7,8 @@
 #include "levels/loader/loader.h"
 #include "mechanisms/mechanisms.h"
 #include "modes/arena/arena.h"
+#include "modes/clash/clash.h"
+#include "modes/run/run.h"
 #include "services/services.h"
 
 namespace ember {
@@ -29,6 +31,8 @@ App::App(const AppOptions& options)
     RegisterMechanisms(Registry::Get());
     RegisterHome(Registry::Get());
     RegisterArena(Registry::Get());
+    RegisterClash(Registry::Get());
+    RegisterRunMode(Registry::Get());
     ServeLevelFiles();
 }
 
