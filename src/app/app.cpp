@@ -7,6 +7,7 @@
 #include "levels/loader/loader.h"
 #include "mechanisms/mechanisms.h"
 #include "modes/clash/clash.h"
+#include "modes/run/run.h"
 #include "services/services.h"
 
 namespace ember {
@@ -29,6 +30,7 @@ App::App(const AppOptions& options)
     RegisterMechanisms(Registry::Get());
     RegisterHome(Registry::Get());
     RegisterClash(Registry::Get());
+    RegisterRunMode(Registry::Get());
     ServeLevelFiles();
 }
 
