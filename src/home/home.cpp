@@ -10,6 +10,7 @@
 #include "home/main_menu_manager.h"
 #include "home/more_modes.h"
 #include "home/offers/offers.h"
+#include "home/rewards/rewards.h"
 #include "home/shop/shop.h"
 #include "home/word/word.h"
 
@@ -22,6 +23,7 @@ void RegisterHome(Registry& registry) {
              CreateLevel, LevelPage, LevelInfo, DropdownHandlerSelectLevel, shopController>();
     RegisterShop(registry);
     RegisterOffers(registry);
+    RegisterRewards(registry);
     RegisterWord(registry);
 }
 

@@ -1,13 +1,19 @@
 #include "mechanisms/mechanisms.h"
 
 #include "mechanisms/doors/doors.h"
+#include "mechanisms/hazards/hazards.h"
+#include "mechanisms/outputs/outputs.h"
 #include "mechanisms/props/props.h"
+#include "mechanisms/switches/switches.h"
 
 namespace ember {
 
 void RegisterMechanisms(Registry& registry) {
     RegisterDoors(registry);
+    RegisterHazards(registry);
     RegisterProps(registry);
+    RegisterSwitches(registry);
+    RegisterOutputs(registry);
 }
 
 }  // namespace ember
