@@ -6,6 +6,8 @@
 #include "levels/levels.h"
 #include "levels/loader/loader.h"
 #include "mechanisms/mechanisms.h"
+#include "modes/clash/clash.h"
+#include "modes/run/run.h"
 #include "services/services.h"
 
 namespace ember {
@@ -27,6 +29,8 @@ App::App(const AppOptions& options)
     RegisterLevels(Registry::Get());
     RegisterMechanisms(Registry::Get());
     RegisterHome(Registry::Get());
+    RegisterClash(Registry::Get());
+    RegisterRunMode(Registry::Get());
     ServeLevelFiles();
 }
 

@@ -11,6 +11,7 @@
 #include "home/fly_in/add_item_effect_manager.h"
 #include "home/main_menu_manager.h"
 #include "home/rewards/reward_day.h"
+#include "home/rewards/reward_widgets.h"
 #include "home/rewards/seven_days.h"
 #include "home/shown.h"
 #include "services/ads/rewarded_offer.h"
@@ -21,7 +22,6 @@ namespace {
 
 using SevenDays::Gift;
 
-constexpr int kCoinIcons = 10;
 constexpr float kX2GrowDelay = 0.5f;
 constexpr float kX2GrowSeconds = 0.5f;
 constexpr float kNoThanksDelay = 3;

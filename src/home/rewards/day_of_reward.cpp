@@ -1,6 +1,7 @@
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
 #include "home/rewards/daily_rewards.h"
+#include "home/rewards/reward_widgets.h"
 #include "home/rewards/seven_days.h"
 #include "home/shown.h"
 
@@ -10,10 +11,6 @@ namespace {
 using SevenDays::Gift;
 
 std::string Plus(int amount) { return fmt::format("+{}", amount); }
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 }  // namespace
 

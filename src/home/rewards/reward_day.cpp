@@ -5,9 +5,9 @@
 namespace ember {
 namespace {
 
-constexpr float kSecondsPerDay = 86400;
-constexpr int kSecondsPerHour = 3600;
-constexpr int kSecondsPerMinute = 60;
+constexpr float kDay = 86400;
+constexpr int kHour = 3600;
+constexpr int kMinute = 60;
 
 }  // namespace
 
@@ -26,14 +26,14 @@ void RewardDay::Mark(DateTime now) const {
 
 float SecondsToMidnight(DateTime now) {
     const auto sinceMidnight = now - DateTime(DateOf(now));
-    return kSecondsPerDay - static_cast<float>(sinceMidnight.count());
+    return kDay - static_cast<float>(sinceMidnight.count());
 }
 
 std::string FormatCountdown(float seconds) {
-    const int hours = static_cast<int>(seconds / kSecondsPerHour);
-    const float rest = seconds - static_cast<float>(hours * kSecondsPerHour);
-    const int minutes = static_cast<int>(rest / kSecondsPerMinute);
-    const int secs = static_cast<int>(std::fmod(rest, static_cast<float>(kSecondsPerMinute)));
+    const int hours = static_cast<int>(seconds / kHour);
+    const float rest = seconds - static_cast<float>(hours * kHour);
+    const int minutes = static_cast<int>(rest / kMinute);
+    const int secs = static_cast<int>(std::fmod(rest, static_cast<float>(kMinute)));
     return fmt::format("{:02}:{:02}:{:02}", hours, minutes, secs);
 }
 
