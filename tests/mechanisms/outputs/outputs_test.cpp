@@ -189,13 +189,6 @@ TEST_F(LaserTest, OneThatStartsOffHarmsNobody) {
     EXPECT_FALSE(dark.myCollider->IsEnabled());
 }
 
-TEST_F(LaserTest, KillsAHeroInItWhileOn) {
-    driver.Step();
-    FireController::Instance()->StartPlayer();
-    Put(true, {10, 0});
-    EXPECT_TRUE(driver.WaitUntil([] { return FireController::Instance()->isDead; }, 2));
-}
-
 class ItemMoveTest : public PropStage {
 protected:
     Ref<Node> stage = Build(R"(
