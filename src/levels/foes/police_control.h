@@ -34,11 +34,6 @@ public:
     /// At the end of a chase: shoot the hero still in sight, or walk on.
     void Shot();
 
-    const std::string& IdleName() const { return nameAnimIdle; }
-    const std::string& WalkName() const { return nameAnimWalk; }
-    const std::string& RunName() const { return nameAnimRun; }
-    const std::string& ShootName() const { return nameAnimShoot; }
-
 private:
     void OnStart() override;
     void OnFrame() override;

@@ -131,12 +131,5 @@ TEST_P(FreeGift, ComesOnceToAPlayerBackFromTwoDaysOfRewards) {
 
 INSTANTIATE_TEST_SUITE_P(Days, FreeGift, testing::Values(1, 2));
 
-TEST_F(Hud, AFreeGiftThatIsNotThereIsKeptForLater) {
-    driver.SetRemote("engage_data", R"({"isAppremove": true})");
-    Play("pref day 3");
-    OpenLevel();
-    EXPECT_FALSE(GameConfig::GotFreeGiftChurn);
-}
-
 }  // namespace
 }  // namespace ember

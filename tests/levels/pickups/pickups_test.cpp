@@ -56,9 +56,9 @@ struct RewardPickupTest : PropStage {
     static std::vector<std::string> AdAnswers() {
         std::vector<std::string> answers;
         for (const auto& [name, params] : Analytics::Sent()) {
+            if (name != "RewardVideoAd" || params.empty()) continue;
             const auto& [answer, placement] = *params.begin();
-            if (name == "RewardVideoAd" && answer != "Impression")
-                answers.push_back(answer + " " + placement.Text());
+            if (answer != "Impression") answers.push_back(answer + " " + placement.Text());
         }
         std::ranges::for_each(answers, [](std::string& answer) { std::erase(answer, '"'); });
         return answers;
