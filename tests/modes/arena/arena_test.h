@@ -4,6 +4,9 @@
 
 #include <sstream>
 
+#include "frame/flow/scene_mgr.h"
+#include "frame/flow/transition_fx.h"
+#include "frame/profile/game_config.h"
 #include "modes/arena/arena_level.h"
 #include "modes/arena/arena_screens.h"
 #include "playtest/player.h"
@@ -22,8 +25,17 @@ protected:
 
     /// Opens the arena on the level of that index, with its lesson already seen.
     void Open(int index) {
-        Play(fmt::format("pref ArenaTutorialLevel1 1 \n pref ArenaIndexLevel {} \n scene Arena \n wait 0.5",
-                         index));
+        if (!isOpen) {
+            isOpen = true;
+            Play(fmt::format(
+                "pref ArenaTutorialLevel1 1 \n pref ArenaIndexLevel {} \n scene Arena \n wait 0.5", index));
+            return;
+        }
+        GameConfig::ArenaIndexLevel = index;
+        SceneMgr::Instance()->LoadSceneWithName("Arena");
+        ASSERT_TRUE(
+            driver.WaitUntil([] { return !SceneMgr::Instance()->isLoading && *TransitionFX::fadeDone; }));
+        driver.Wait(0.5);
     }
 
     static Ref<ArenaLevelController> Level() { return ArenaLevelController::Instance(); }
@@ -60,6 +72,7 @@ protected:
 
     playtest::Player player{driver};
     std::ostringstream printed;
+    bool isOpen = false;
 };
 
 }  // namespace ember
