@@ -6,12 +6,13 @@
 #include "home/rewards/daily_rewards.h"
 #include "home/rewards/lottery_controller.h"
 #include "home/rewards/spin_manager.h"
+#include "home/rewards/time_reward.h"
 
 namespace ember {
 
 void RegisterRewards(Registry& registry) {
     registry.Add<DayOfReward, DailyRewards, DailyBooster, ItemSpin, SpinManager, ChestItem, ChestCompleted,
-                 LotterySlotController, LotteryController>();
+                 LotterySlotController, LotteryController, class TimeReward, TimeRewardUI>();
 }
 
 }  // namespace ember
