@@ -6,6 +6,9 @@
 #include "levels/levels.h"
 #include "levels/loader/loader.h"
 #include "mechanisms/mechanisms.h"
+#include "modes/arena/arena.h"
+#include "modes/clash/clash.h"
+#include "modes/run/run.h"
 #include "services/services.h"
 
 namespace ember {
@@ -27,6 +30,9 @@ App::App(const AppOptions& options)
     RegisterLevels(Registry::Get());
     RegisterMechanisms(Registry::Get());
     RegisterHome(Registry::Get());
+    RegisterArena(Registry::Get());
+    RegisterClash(Registry::Get());
+    RegisterRunMode(Registry::Get());
     ServeLevelFiles();
 }
 

@@ -10,18 +10,21 @@
 #include "home/main_menu_manager.h"
 #include "home/more_modes.h"
 #include "home/offers/offers.h"
+#include "home/rewards/rewards.h"
 #include "home/shop/shop.h"
-#include "home/word/word_in_game_manager.h"
+#include "home/word/word.h"
 
 namespace ember {
 
 void RegisterHome(Registry& registry) {
-    registry.Add<MainMenuManager, MoreModeGamePopup, VictoryPanel, HomeSkinUI, RandomAnimPlayer,
-                 WordInGameManager, AddItemEffectManager, AddingItemsAds, ItemSelectLevelController,
-                 SelectLevelPanel, selectLevel, CreateLevel, LevelPage, LevelInfo, DropdownHandlerSelectLevel,
-                 shopController>();
+    registry
+        .Add<MainMenuManager, MoreModeGamePopup, VictoryPanel, HomeSkinUI, RandomAnimPlayer,
+             AddItemEffectManager, AddingItemsAds, ItemSelectLevelController, SelectLevelPanel, selectLevel,
+             CreateLevel, LevelPage, LevelInfo, DropdownHandlerSelectLevel, shopController>();
     RegisterShop(registry);
     RegisterOffers(registry);
+    RegisterRewards(registry);
+    RegisterWord(registry);
 }
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "frame/profile/game_config.h"
 #include "home/home_skin_ui.h"
 #include "home/main_menu_manager.h"
+#include "home/rewards/reward_day.h"
 #include "services/api.h"
 
 namespace ember {
@@ -58,8 +59,7 @@ bool MainMenuManager::OpensLottery() {
 }
 
 bool MainMenuManager::IsDailyRewardDue() const {
-    const int today = DayOfYear(Calendar::Now());
-    return (FirstDay < today && Day > 0 && Day < kDaysOfDailyReward) ||
+    return (kDailyClaimDay.IsBefore(Calendar::Now()) && Day > 0 && Day < kDaysOfDailyReward) ||
            (Day == 0 && CurrentLevel >= firstDailyRewardLevel);
 }
 

@@ -2,7 +2,9 @@
 
 #include "mechanisms/doors/doors.h"
 #include "mechanisms/hazards/hazards.h"
+#include "mechanisms/outputs/outputs.h"
 #include "mechanisms/props/props.h"
+#include "mechanisms/switches/switches.h"
 
 namespace ember {
 
@@ -10,6 +12,8 @@ void RegisterMechanisms(Registry& registry) {
     RegisterDoors(registry);
     RegisterHazards(registry);
     RegisterProps(registry);
+    RegisterSwitches(registry);
+    RegisterOutputs(registry);
 }
 
 }  // namespace ember

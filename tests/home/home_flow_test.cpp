@@ -24,6 +24,7 @@ protected:
 };
 
 TEST_F(HomeFlow, AWonLevelsCoinsArriveATrialLastsOneLevelAndAReplayComesBack) {
+    driver.SetRemote("home_remote", R"({"levelShowLottery": 0})");
     Play("level 1");
     WinLevelOne();
     const int coins = MainMenuManager::collectedWinGold;

@@ -18,7 +18,9 @@ class HomeTest : public GameTest {
 protected:
     static constexpr auto kWithRewards = "HomeWithRewards";
 
-    HomeTest() : GameTest({.extraAssets = InSources("tests/home/assets")}) {}
+    /// On a profile that has claimed all seven days, so that the daily reward does not open by itself; its
+    /// own tests set `Day`.
+    HomeTest() : GameTest({.extraAssets = InSources("tests/home/assets")}) { GameConfig::Day = 7; }
 
     void Play(const std::string& script) { playtest::ScriptRunner(driver, player, printed).Run(script); }
 

@@ -64,6 +64,7 @@ TEST_F(HomeScreen, TheFirstWinOpensTheLotteryAndThenCreditsTheCoins) {
 }
 
 TEST_F(HomeScreen, TheDailyRewardComesFromTheFourthLevelAndThenOnceADay) {
+    Day = 0;
     ArriveFromLevel(3, true);
     EXPECT_FALSE(IsShown("dailyRewardPopup"));
     ArriveFromLevel(4, true);
@@ -142,6 +143,7 @@ TEST_F(HomeScreen, TheWholeWinAndTheBonusShownAreCredited) {
 
 TEST_F(HomeScreen, PlayAtTheFirstMomentLeavesTheSameCoinsAsWaiting) {
     SkipDailyReward();
+    SetHomeRemote(R"({"levelShowLottery": 0})");
     ArriveFromLevel(1, true, 700, "Home");
     Play("tap playButton \n until scene Level_2");
     EXPECT_EQ(Gold, 700);

@@ -71,7 +71,7 @@ TEST_F(RenderedSounds, AreEvenlyLoudAndNeitherClipNorClick) {
                       1.2f * std::max(SteepestStep(all.first(near)), SteepestStep(all.last(near))));
         } else {
             EXPECT_LT(Peak(all.last(8)), 0.001f);
-            EXPECT_GT(Peak(all.first(SampleCount(0.1))), 0.01f) << "it starts late";
+            EXPECT_GT(Peak(all.first(std::min(all.size(), SampleCount(0.1)))), 0.01f) << "it starts late";
             EXPECT_LT(all.size(), SampleCount(kLongestEffect));
         }
     }

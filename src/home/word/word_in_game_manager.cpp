@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "engine/data/decode.h"
 #include "frame/profile/game_config.h"
 #include "home/main_menu_manager.h"
+#include "home/word/letters.h"
 
 namespace ember {
 namespace {
@@ -18,10 +20,11 @@ std::vector<std::string> SplitDroppingEmpty(std::string_view text, char separato
     return pieces;
 }
 
-/// "3 L" as the letter L at place 3; nothing for a piece that is not that.
+/// "3 L" as the letter L at place 3. Anything else is none, and so is left out: a save that cannot be read
+/// costs the letters that it held, and nothing more.
 std::optional<LetterInGameInfo> ReadEntry(const std::string& entry) {
     const std::vector<std::string> parts = SplitDroppingEmpty(entry, ' ');
-    if (parts.size() < 2 || parts[1].size() != 1) return std::nullopt;
+    if (parts.size() != 2 || parts[1].size() != 1) return std::nullopt;
     int id = 0;
     const auto [end, error] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), id);
     if (error != std::errc() || end != parts[0].data() + parts[0].size()) return std::nullopt;
@@ -29,6 +32,25 @@ std::optional<LetterInGameInfo> ReadEntry(const std::string& entry) {
 }
 
 }  // namespace
+
+void Decode(const Data& data, char& letter) {
+    const std::string& text = data.Text();
+    if (text.size() != 1) data.Fail("a letter is one character, not \"{}\"", text);
+    letter = text[0];
+}
+
+void AlphabetSprite::Describe(Schema<AlphabetSprite>& schema) {
+    schema.Field("letter", &AlphabetSprite::letter)
+        .Field("letterSpriteGreen", &AlphabetSprite::letterSpriteGreen)
+        .Field("letterSpriteGray", &AlphabetSprite::letterSpriteGray);
+}
+
+void WordInGameManager::Describe(Schema<WordInGameManager>& schema) {
+    schema.Field("letterSlotTemplate", &WordInGameManager::letterSlotTemplate)
+        .Field("letterFlyTemplate", &WordInGameManager::letterFlyTemplate)
+        .Link("wordParentRect", &WordInGameManager::wordParentRect)
+        .Field("alphabetSprite", &WordInGameManager::alphabetSprite);
+}
 
 // A manager made bare, for a scene without one, still reads the save, so that a win saves it right.
 void WordInGameManager::OnCreate() {
@@ -59,6 +81,11 @@ bool WordInGameManager::IsWordComplete() const {
 bool WordInGameManager::IsIdLetterCollected(int id, char letter) const {
     return std::ranges::find(letterCurrentCollected, LetterInGameInfo{id, letter}) !=
            letterCurrentCollected.end();
+}
+
+const AlphabetSprite* WordInGameManager::FindAlphabetSprite(char letter) const {
+    const auto row = std::ranges::find(alphabetSprite, letter, &AlphabetSprite::letter);
+    return row == alphabetSprite.end() ? nullptr : &*row;
 }
 
 void WordInGameManager::CheckWordVictory() {

@@ -8,6 +8,15 @@ namespace {
 
 const Data& Common() { return Assets::ReadYaml("levels/common.yaml"); }
 
+/// What the levels of its kind share: a run level's crowd, drone and pages stand in for the heroes and their
+/// HUD.
+const Data& Shared(const Data& file) {
+    const Data& mode = file["mode"];
+    if (!mode) return Common();
+    if (mode.Text() != "run") mode.Fail("'mode' is run, or left out for a classic level");
+    return Assets::ReadYaml("levels/run.yaml");
+}
+
 Data Number(float value, const Data::Place& place) { return Data(fmt::to_string(value), place); }
 
 Data Numbers(std::initializer_list<float> values, const Data::Place& place) {
@@ -52,12 +61,12 @@ Data NodeAt(const MarkMeaning& meaning, const MarkedSpot& spot) {
 }  // namespace
 
 LevelFile::LevelFile(const Data& source)
-    : file(source), map(source.Require("map")), meanings(Common()["marks"]) {
-    file.AllowOnly({"name", "idea", "theme", "steer", "map", "marks"});
+    : file(source), map(source.Require("map")), meanings(Shared(source)["marks"]) {
+    file.AllowOnly({"name", "idea", "theme", "steer", "mode", "map", "marks"});
     name = file.Require("name").As<std::string>();
     file.Require("idea");
     theme = file.Require("theme");
-    if (!Common()["themes"].Has(theme.Text())) theme.Fail("unknown theme '{}'", theme.Text());
+    if (!Shared(file)["themes"].Has(theme.Text())) theme.Fail("unknown theme '{}'", theme.Text());
     if (const Data& steer = file["steer"]; steer && steer.Text() != "fire" && steer.Text() != "ice")
         steer.Fail("'steer' is fire or ice: the hero whom the player steers first");
     meanings.AddLevels(file["marks"]);
@@ -96,7 +105,7 @@ Data LevelFile::Values() const {
     const Data::Place& place = file.Where();
     const Vec2 size = map.Size();
     const bool isFireSteered = file["steer"].Or<std::string>("fire") == "fire";
-    Data::Map values = Common()["themes"][theme.Text()].Entries();
+    Data::Map values = Shared(file)["themes"][theme.Text()].Entries();
     values.push_back({Data("theme", place), theme});
     values.push_back({Data("fireSteered", place), Data(isFireSteered ? "true" : "false", place)});
     values.push_back({Data("bounds", place), Numbers({0, 0, size.x, size.y}, place)});
@@ -112,7 +121,7 @@ Data LevelFile::Values() const {
 Data LevelFile::Nodes() const {
     const Data values = Values();
     Data::Map nodes;
-    for (const Data::Entry& part : Common()["parts"].Entries())
+    for (const Data::Entry& part : Shared(file)["parts"].Entries())
         nodes.push_back({part.key, Filled(part.value, values)});
     const Data objects = Objects();
     for (const Data::Entry& object : objects.Entries()) nodes.push_back(object);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+void RegisterArena(Registry& registry);
+
+}  // namespace ember
