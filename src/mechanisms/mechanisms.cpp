@@ -1,9 +1,11 @@
 #include "mechanisms/mechanisms.h"
 
 #include "mechanisms/doors/doors.h"
+#include "mechanisms/gates/gates.h"
 #include "mechanisms/hazards/hazards.h"
 #include "mechanisms/outputs/outputs.h"
 #include "mechanisms/props/props.h"
+#include "mechanisms/rays/rays.h"
 #include "mechanisms/switches/switches.h"
 
 namespace ember {
@@ -14,6 +16,8 @@ void RegisterMechanisms(Registry& registry) {
     RegisterProps(registry);
     RegisterSwitches(registry);
     RegisterOutputs(registry);
+    RegisterGates(registry);
+    RegisterRays(registry);
 }
 
 }  // namespace ember

@@ -24,9 +24,10 @@ Anchor AnchorFrom(const Data& data) {
     return anchor;
 }
 
-/// Tells a component, even one like `starControl`, from a property of the node.
-bool HasCapital(const std::string& key) {
-    return std::ranges::any_of(key, [](unsigned char letter) { return std::isupper(letter); });
+/// Tells a component, even one like `starControl` or `tia`, from a property of the node.
+bool IsComponent(const std::string& key) {
+    return std::ranges::any_of(key, [](unsigned char letter) { return std::isupper(letter); }) ||
+           Registry::Has(Split(key, ' ').front());
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ std::unique_ptr<Node> NodeBuilder::Build(std::span<const Blueprint> blueprints) 
 void NodeBuilder::AddNode(Node& parent, const Blueprint& blueprint) {
     Node& node = parent.Adopt(std::make_unique<Node>(blueprint.name));
     for (const auto& [key, value] : blueprint.properties.Entries()) {
-        if (HasCapital(key.Text())) AddComponent(node, key, value);
+        if (IsComponent(key.Text())) AddComponent(node, key, value);
         else if (value) SetProperty(node, key, value);
     }
     for (const Blueprint& child : blueprint.children) AddNode(node, child);

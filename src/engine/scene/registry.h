@@ -35,6 +35,7 @@ public:
 
     /// Fails, pointing at `place`, when there is none.
     static const ComponentType& Named(std::string_view name, const Data& place);
+    static bool Has(std::string_view name) { return Get().byName.contains(name); }
 
     /// Calls the operation of that name on each of the node's components that has one; a `Fault` if none has.
     static void Call(Node& node, std::string_view operation, const Data& argument = {});

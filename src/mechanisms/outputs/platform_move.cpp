@@ -8,6 +8,21 @@
 #include "mechanisms/outputs/carriers.h"
 
 namespace ember {
+namespace {
+
+/// Nearer than this to its waypoint, a platform counts as there.
+constexpr float kStill = 0.001f;
+/// How squarely a body must lie ahead for the platform to count as pressing on it.
+constexpr float kAhead = 0.5f;
+/// How far ahead of a rider his way must be clear, and how much of his width the test spans.
+constexpr float kClearance = 0.08f;
+constexpr float kInset = 0.8f;
+constexpr float kSqueezeWait = 0.3f;
+constexpr float kGiveBack = 0.06f;
+
+Vec2 Abs(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
+
+}  // namespace
 
 std::vector<Vec2> RopePoints(const std::vector<Ref<Node>>& waypoints) {
     if (waypoints.size() < 2) return {Vec2{}, Vec2{}};
@@ -53,7 +68,13 @@ void PlatformMoveController::Move() {
     if (!isPress && i > 0) --i;
     const bool arrivesAtEnd = isPress ? i == last : i == 0;
     currentEaseMove = arrivesAtEnd ? easeMove : Ease::Linear;
-    running = Tween::Move(node, listTransMove[static_cast<size_t>(i)]->Position(), PerSecond(speedMove))
+    StartLeg();
+}
+
+void PlatformMoveController::StartLeg() {
+    isHeld = false;
+    running = Tween::Move(node, listTransMove[static_cast<size_t>(movePosCurrentIndex)]->Position(),
+                          PerSecond(speedMove))
                   .Eased(currentEaseMove)
                   .OnPhysicsSteps()
                   .OnComplete({this, &PlatformMoveController::LegDone});
@@ -66,7 +87,58 @@ void PlatformMoveController::LegDone() {
     else Move();
 }
 
-void PlatformMoveController::StopMove() { running.Stop(); }
+void PlatformMoveController::StopMove() {
+    running.Stop();
+    isHeld = false;
+}
+
+Vec2 PlatformMoveController::Heading() const {
+    if ((!running && !isHeld) || listTransMove.empty()) return {};
+    const Vec2 way = listTransMove[static_cast<size_t>(movePosCurrentIndex)]->Position() - node->Position();
+    return way.Length() < kStill ? Vec2{} : way / way.Length();
+}
+
+// A body that the platform pushes ahead of it has nowhere to go once it meets the ground, and a rider none
+// once his head meets a ceiling; rather than squeeze either into the rock, the platform waits until the way
+// is clear.
+void PlatformMoveController::OnPhysicsStep() {
+    if (IsSqueezing()) {
+        // Its last step already bit into what it met: it gives that back, and holds.
+        if (!isHeld) node->Move(Heading() * -kGiveBack);
+        running.Stop();
+        isHeld = true;
+        squeezeWait = kSqueezeWait;
+    } else if (isHeld && (squeezeWait -= Time::Delta()) <= 0) {
+        StartLeg();
+    }
+    isPressingOnBody = false;
+}
+
+void PlatformMoveController::OnCollisionStay(const Collision& collision) {
+    const Ref<Body> body = collision.other.GetBody();
+    if (!body || body->type != BodyType::Dynamic || body->node->Parent() == node) return;
+    // The normal points at the platform, so a body ahead of it lies against the heading.
+    if (Dot(collision.normal, Heading()) < -kAhead) isPressingOnBody = true;
+}
+
+bool PlatformMoveController::IsSqueezing() const {
+    const Vec2 heading = Heading();
+    if (heading == Vec2{}) return false;
+    if (isPressingOnBody) return true;
+    const LayerMask ground = LayerMask::Of(Layer::Named("Ground"));
+    for (const Ref<Node>& rider : node->Children()) {
+        const Ref<Body> body = rider->Get<Body>();
+        const Ref<BoxCollider> shape = rider->Get<BoxCollider>();
+        if (!body || !shape || body->type != BodyType::Dynamic) continue;
+        const Rect bounds = shape->Bounds();
+        const Vec2 lead = bounds.Center() + heading * (Dot(bounds.Size() / 2, Abs(heading)) + kClearance);
+        const Vec2 side =
+            Vec2{heading.y, heading.x} * (Dot(bounds.Size() / 2, Abs(Vec2{heading.y, heading.x})) * kInset);
+        const Ref<Collider> found = Physics::FindIn(lead - side, lead + side, ground);
+        if (found && !found->trigger && !found->node->IsWithin(*node)) return true;
+    }
+    return false;
+}
 
 void PlatformMoveController::SetMove(bool value) {
     StopMove();

@@ -56,9 +56,20 @@ public:
 
 private:
     void OnCreate() override;
+    void OnPhysicsStep() override;
+    void OnCollisionStay(const Collision& collision) override;
+    void StartLeg();
     void LegDone();
+    /// Where the running leg is taking it; none at rest.
+    Vec2 Heading() const;
+    /// Whether it would carry a rider into solid ground, or press on a body that is not riding it.
+    bool IsSqueezing() const;
 
     Tween running;
+    bool isPressingOnBody = false;
+    /// Stopped on its way, until what it would squeeze is clear.
+    bool isHeld = false;
+    float squeezeWait = 0;
 };
 
 /// The points of a rope drawn through waypoints; two at the origin when there are too few to draw.

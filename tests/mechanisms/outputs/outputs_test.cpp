@@ -189,6 +189,42 @@ TEST_F(LaserTest, OneThatStartsOffHarmsNobody) {
     EXPECT_FALSE(dark.myCollider->IsEnabled());
 }
 
+/// A platform coming down on the fire hero, and one lifting the ice hero towards a roof too low for him.
+class SqueezeTest : public PropStage {
+protected:
+    Ref<Node> stage = Build(R"(
+w0: {at: [0, 3]}
+w1: {at: [0, 0.3]}
+down: {use: MovingPlatform, at: [0, 3], PlatformMoveController: {listTransMove: [w0, w1], speedMove: 3}}
+w2: {at: [6, 0]}
+w3: {at: [6, 3]}
+up: {use: MovingPlatform, at: [6, 0], PlatformMoveController: {listTransMove: [w2, w3], speedMove: 3}}
+roof: {layer: Ground, at: [6, 4.5], BoxCollider: {size: [4, 1]}}
+)");
+    PlatformMoveController& down = *Named<PlatformMoveController>("down");
+    PlatformMoveController& up = *Named<PlatformMoveController>("up");
+};
+
+TEST_F(SqueezeTest, APlatformWaitsRatherThanPressAHeroIntoTheRock) {
+    Put(true, {0, 0});
+    Put(false, {6, 0.05f});
+    driver.Wait(0.3);
+    for (PlatformMoveController* platform : {&down, &up}) platform->SetMove(true), platform->Move();
+    float lowestFeet = 1;
+    float highestHead = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.Step();
+        lowestFeet = std::min(lowestFeet, Hero(true).Position().y);
+        highestHead = std::max(highestHead, Hero(false).Position().y + 1.2f);
+    }
+    EXPECT_GT(lowestFeet, -0.04f) << "at most a step's bite into the floor";
+    EXPECT_LT(highestHead, 4.02f) << "the roof's underside is at 4";
+    EXPECT_GT(down.node->Position().y, 1.45f);
+    Put(true, {-5, 0});
+    driver.Wait(1.5);
+    EXPECT_NEAR(down.node->Position().y, 0.3f, 0.001f) << "on its way again once he is clear";
+}
+
 class ItemMoveTest : public PropStage {
 protected:
     Ref<Node> stage = Build(R"(

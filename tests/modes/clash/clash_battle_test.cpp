@@ -1,3 +1,4 @@
+#include "home/main_menu_manager.h"
 #include "modes/clash/clash_test.h"
 
 namespace ember {
@@ -79,6 +80,14 @@ TEST_F(ClashTest, ASavedWaveCountOutsideWhatALevelHoldsFallsBack) {
     Enter();
     EXPECT_EQ(Battle()->maxWaveOfLevel, 5);
     EXPECT_EQ(Battle()->currentWaveOfLevel, 1);
+}
+
+TEST_F(ClashTest, TheBackButtonLeavesAFightForHomeAndKeepsTheUpgrades) {
+    Enter();
+    Play("tap coins \n wait 0.5 \n tap fight \n wait 2 \n tap back \n until scene Home");
+    EXPECT_TRUE(*MainMenuManager::isHome);
+    EXPECT_EQ(ClashModeCharacterStrength, 15);
+    EXPECT_EQ(ClashModeCurrentLevel, 1);
 }
 
 TEST(ClashStrength, StopsAtTheLargestInt) {

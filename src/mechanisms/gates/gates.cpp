@@ -1,0 +1,17 @@
+#include "mechanisms/gates/gates.h"
+
+#include "engine/scene/registry.h"
+#include "mechanisms/gates/button_gates.h"
+#include "mechanisms/gates/chains.h"
+#include "mechanisms/gates/elevator.h"
+#include "mechanisms/gates/lever.h"
+
+namespace ember {
+
+void RegisterGates(Registry& registry) {
+    registry
+        .Add<controllerRope, ControllRope3, controllerRope2, gatCan, RopeElevator, FixedWheelController>();
+    registry.Add<xich, dauxich, movexich, BridgeChain, RopeMoveCheckPlatform>();
+}
+
+}  // namespace ember

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ember {
+
+class Registry;
+
+/// Button gates, the timed gate, the lever, the counterweight lift, chains and the chain bridge.
+void RegisterGates(Registry& registry);
+
+}  // namespace ember
