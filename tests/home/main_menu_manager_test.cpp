@@ -202,10 +202,11 @@ TEST_F(HomeScreen, ATenthWinAsksForAReviewUntilThePlayerHasRated) {
 TEST_F(HomeScreen, TheModesPopupLeadsToTheModesThatThereAre) {
     TutorialClickBtnArena = true;
     Visit("Home");
-    Play("tap chooseMoreModeButton \n wait 0.5 \n expect pref ArenaPlayed 1 \n tap tsunami");
     Play(
-        "until text \"Comming Soon\" \n wait 1 \n expect scene Home \n tap playModeArenaButton \n until "
-        "scene Arena");
+        "tap chooseMoreModeButton \n wait 0.5 \n expect pref ArenaPlayed 1 \n tap tsunami \n until scene "
+        "Tsunami");
+    Visit("Home");
+    Play("tap chooseMoreModeButton \n wait 0.5 \n tap playModeArenaButton \n until scene Arena");
     EXPECT_TRUE(*MainMenuManager::isHome);
 }
 
