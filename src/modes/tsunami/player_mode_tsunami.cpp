@@ -178,8 +178,8 @@ void PlayerModeTsunami::SetAnimationWithMove() {
 }
 
 void PlayerModeTsunami::SetAnimationWithVelocity() {
+    // A jump that is wanted stays wanted until it is made: the runner's own frame makes it.
     if (m_Grounded && body->velocity.y <= 0) {
-        jump = false;
         if (std::exchange(isJumping, false) && !isJumpDown)
             Land(CharacterState::JumpDown, 2, playerAnimationControl->jumpDownAnimDuration);
         if (std::exchange(onAir, false)) {
