@@ -178,8 +178,8 @@ void PlayerModeTsunami::SetAnimationWithMove() {
 }
 
 void PlayerModeTsunami::SetAnimationWithVelocity() {
+    // A jump that is wanted stays wanted until it is made: the runner's own frame makes it.
     if (m_Grounded && body->velocity.y <= 0) {
-        jump = false;
         if (std::exchange(isJumping, false) && !isJumpDown)
             Land(CharacterState::JumpDown, 2, playerAnimationControl->jumpDownAnimDuration);
         if (std::exchange(onAir, false)) {
@@ -324,10 +324,10 @@ void AttackModeTsunami::KillTarget() {
     if (GameConfig::ModeBlood)
         PoolingManager::ShowVFX(NameItemPool::PhutMau, at + Vec2{0, 0.5f}, kBloodSeconds);
     PoolingManager& pool = *PoolingManager::Instance();
-    if (const Ref<Node> piece = pool.GetObject(NameItemPool::EffDeath, at + Vec2{0, 0.7f})) {
-        if (const Ref<EffDeath> death = piece->Get<EffDeath>())
+    if (const Ref<Node> corpse = pool.GetObject(NameItemPool::EffDeath, at + Vec2{0, 0.7f})) {
+        if (const Ref<EffDeath> death = corpse->Get<EffDeath>())
             death->AddForeModeTsunami({Random().Range(-0.5f, 0.6f) * 6, 6}, true);
-        pool.DisableObjectWithTime(piece, kCorpseSeconds);
+        pool.DisableObjectWithTime(corpse, kCorpseSeconds);
     }
 }
 
