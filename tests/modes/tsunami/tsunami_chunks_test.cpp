@@ -46,7 +46,7 @@ protected:
         for (size_t i = 1; i < maps.listMapHasSpaw.size(); ++i) maps.listMapHasSpaw[i]->SetActive(false);
         maps.listMapHasSpaw.resize(1);
         for (const auto* pool : {&maps.listItemPool, &maps.listCoinsPool})
-            for (const Ref<Node>& piece : *pool) piece->SetActive(false);
+            for (const Ref<Node>& copy : *pool) copy->SetActive(false);
         maps.posSpawNextMap = maps.mapStart->posSpawNextMap->Position();
         std::vector<float> starts;
         const float gap = MapsManager::DCFS * ModeTsunamiController::Instance()->speedRatio();
