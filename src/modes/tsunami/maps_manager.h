@@ -34,7 +34,7 @@ public:
     /// Where the newest chunk ends and the next begins.
     Vec2 posSpawNextMap;
     Ref<MapController> mapSpawController;
-    /// Each piece of ground drawn above the ones before.
+    /// Each stretch of ground drawn above the ones before.
     int indexSortLayer = 0;
 
     static void Describe(Schema<MapsManager>& schema);
@@ -92,7 +92,7 @@ private:
     void OnBecameInvisible() override;
 };
 
-/// Puts a piece back in its pool once the camera has passed it.
+/// Puts a block, an enemy or a coin group back in its pool once the camera has passed it.
 class CheckBeCameVisibleItem final : public Component, public VisibilityListener {
 public:
     Ref<Node> item;
@@ -134,7 +134,8 @@ private:
     void OnBecameInvisible() override;
 };
 
-/// A piece of a chunk that stands further out the faster the run, and drops into place when a runner comes.
+/// A rock or a ledge of a chunk that stands further out the faster the run, and drops into place when a
+/// runner comes.
 class AutoFar final : public Component {
 public:
     Ref<Collider> coll2D;

@@ -324,10 +324,10 @@ void AttackModeTsunami::KillTarget() {
     if (GameConfig::ModeBlood)
         PoolingManager::ShowVFX(NameItemPool::PhutMau, at + Vec2{0, 0.5f}, kBloodSeconds);
     PoolingManager& pool = *PoolingManager::Instance();
-    if (const Ref<Node> piece = pool.GetObject(NameItemPool::EffDeath, at + Vec2{0, 0.7f})) {
-        if (const Ref<EffDeath> death = piece->Get<EffDeath>())
+    if (const Ref<Node> corpse = pool.GetObject(NameItemPool::EffDeath, at + Vec2{0, 0.7f})) {
+        if (const Ref<EffDeath> death = corpse->Get<EffDeath>())
             death->AddForeModeTsunami({Random().Range(-0.5f, 0.6f) * 6, 6}, true);
-        pool.DisableObjectWithTime(piece, kCorpseSeconds);
+        pool.DisableObjectWithTime(corpse, kCorpseSeconds);
     }
 }
 

@@ -8,7 +8,7 @@ namespace ember::TsunamiRanks {
 /// How many survival times the list keeps.
 inline constexpr size_t kKept = 8;
 
-/// The times stored in the saved list, in its order. A piece that is not a number is passed over.
+/// The times stored in the saved list, in its order. An entry that is not a number is passed over.
 std::vector<float> Read(const std::string& saved);
 /// Each time with a point for its decimal mark, whatever the device's language, and a ";" after it.
 std::string Write(const std::vector<float>& times);

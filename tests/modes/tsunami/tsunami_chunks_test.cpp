@@ -46,7 +46,7 @@ protected:
         for (size_t i = 1; i < maps.listMapHasSpaw.size(); ++i) maps.listMapHasSpaw[i]->SetActive(false);
         maps.listMapHasSpaw.resize(1);
         for (const auto* pool : {&maps.listItemPool, &maps.listCoinsPool})
-            for (const Ref<Node>& piece : *pool) piece->SetActive(false);
+            for (const Ref<Node>& copy : *pool) copy->SetActive(false);
         maps.posSpawNextMap = maps.mapStart->posSpawNextMap->Position();
         std::vector<float> starts;
         const float gap = MapsManager::DCFS * ModeTsunamiController::Instance()->speedRatio();
@@ -120,6 +120,27 @@ TEST_F(TsunamiSurvivalTest, AWatchfulPlayerLastsTwoMinutesOnTheDrawnMap) {
         driver.Step();
     }
     EXPECT_LE(MapsManager::Instance()->listMapsPool.size(), 3 * MapsManager::Instance()->listMapsSpaw.size());
+}
+
+TEST_F(TsunamiSurvivalTest, TwentyMinutesWithRevivesMakeNoMoreAndMoreNodes) {
+    Play("scene Tsunami \n wait 0.5 \n tap GamePanelTsunami.TapToPlay \n wait 0.1");
+    ModeTsunamiController& mode = *ModeTsunamiController::Instance();
+    size_t nodesAtFiveMinutes = 0;
+    int revives = 0;
+    while (mode.timePlayGame < 20 * 60) {
+        if (nodesAtFiveMinutes == 0 && mode.timePlayGame > 5 * 60) nodesAtFiveMinutes = World::NodeCount();
+        if (!*ModeTsunamiController::isPlayGame) {
+            Play("until page RevivePage \n tap RevivePanelTsunami.ReviveWithAdsBtnClick");
+            ++revives;
+            continue;
+        }
+        const PlayerModeTsunami& leader = Leader(mode);
+        const float speed = leader.normalSpeed / 50 * (1 + mode.speedRatio());
+        if (leader.startPlayer && leader.m_Grounded && MustJump(leader, speed)) Play("jump");
+        driver.Step();
+    }
+    EXPECT_GT(revives, 0);
+    EXPECT_LE(World::NodeCount(), nodesAtFiveMinutes + nodesAtFiveMinutes / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheStartAndAtTwiceTheSpeed, TsunamiChunksTest, testing::Values(0.0f, 1.0f));
