@@ -9,6 +9,7 @@
 #include "modes/arena/arena.h"
 #include "modes/clash/clash.h"
 #include "modes/run/run.h"
+#include "modes/tsunami/tsunami.h"
 #include "services/services.h"
 
 namespace ember {
@@ -33,6 +34,7 @@ App::App(const AppOptions& options)
     RegisterArena(Registry::Get());
     RegisterClash(Registry::Get());
     RegisterRunMode(Registry::Get());
+    RegisterTsunamiMode(Registry::Get());
     ServeLevelFiles();
 }
 

@@ -1,6 +1,7 @@
 #include "home/home.h"
 
 #include "engine/scene/registry.h"
+#include "home/cards/cards.h"
 #include "home/fly_in/add_item_effect_manager.h"
 #include "home/fly_in/adding_items_ads.h"
 #include "home/home_skin_ui.h"
@@ -25,6 +26,7 @@ void RegisterHome(Registry& registry) {
     RegisterOffers(registry);
     RegisterRewards(registry);
     RegisterWord(registry);
+    RegisterCards(registry);
 }
 
 }  // namespace ember

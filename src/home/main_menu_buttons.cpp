@@ -99,11 +99,7 @@ void MainMenuManager::PlayArenaVer2Mode() {
 
 void MainMenuManager::OpenURL(std::string_view url) { Browser::Open(std::string(url)); }
 
-void MainMenuManager::CheckDaily() {
-    if (!dailyRewardPopup || !IsDailyRewardDue()) return;
-    API::Instance()->HideBanner();
-    dailyRewardPopup->SetActive(true);
-}
+void MainMenuManager::CheckDaily() { OpensDailyReward(); }
 
 void MainMenuManager::CheckSpecialSkin() {
     const int level = CurrentLevel;

@@ -40,7 +40,8 @@ void RestartTweens(const Ref<Node>& node) {
     if (node) TweenPlayer::RestartAll(node);
 }
 
-std::string_view SuffixOf(LevelType type) {
+/// None for a type that this build does not know, whose label is then left as it stands.
+std::optional<std::string_view> SuffixOf(LevelType type) {
     switch (type) {
         case LevelType::Rescue: return " : Rescue";
         case LevelType::DarkNight: return " : Light Off";
@@ -49,7 +50,7 @@ std::string_view SuffixOf(LevelType type) {
         case LevelType::LimmitTime: return " : Limited Time";
         case LevelType::ModeRun: return " : Run Away";
     }
-    return "";
+    return std::nullopt;
 }
 
 std::optional<AttributionEventToken> AttributionOf(int level) {
@@ -139,7 +140,8 @@ void MainMenuManager::SetLevelText() {
     const std::vector<LevelProgress>& levels = LevelProgressNotes::remoteData;
     const int level = CurrentLevel;
     if (level > static_cast<int>(levels.size())) return;
-    SetText(levelText, fmt::format("Level {:02}{}", level, SuffixOf(levels[level - 1].levelType)));
+    if (const auto suffix = SuffixOf(levels[level - 1].levelType))
+        SetText(levelText, fmt::format("Level {:02}{}", level, *suffix));
 }
 
 // The layouts.

@@ -36,6 +36,9 @@ TEST_F(LocalizationTest, TheGamesTableIsWhole) {
     EXPECT_EQ(Get("PLAY"), "PLAY");
     for (const auto& [key, texts] : dictionary()) {
         EXPECT_THAT(texts, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ne("")))) << key;
+        if (key != "KEY") {  // the row that heads the columns
+            EXPECT_EQ(texts.front(), key) << "a key is its English text";
+        }
     }
     EXPECT_THAT(log.lines, testing::IsEmpty()) << "a row was skipped";
 }

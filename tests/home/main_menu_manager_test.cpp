@@ -3,6 +3,7 @@
 #include "engine/core/calendar.h"
 #include "frame/pages/ui_manager.h"
 #include "home/home_test.h"
+#include "levels/flow/level_frame.h"
 
 namespace ember {
 namespace {
@@ -30,6 +31,25 @@ TEST_F(HomeScreen, PlayStartsTheNewestLevelAndClearsTheHandOver) {
         "Level_5");
     EXPECT_FALSE(*MainMenuManager::isWin);
     EXPECT_FALSE(*MainMenuManager::isHome);
+}
+
+TEST_F(HomeScreen, TheLevelLabelNamesTheKindOfTheLevelJustLeft) {
+    const std::vector<std::pair<LevelType, std::string>> cases{
+        {LevelType::Rescue, "Level 03 : Rescue"},
+        {LevelType::DarkNight, "Level 03 : Light Off"},
+        {LevelType::Coin, "Level 03"},
+        {LevelType::Bonus, "Level 03 : Bonus"},
+        {LevelType::LimmitTime, "Level 03 : Limited Time"},
+        {LevelType::ModeRun, "Level 03 : Run Away"}};
+    ArriveFromLevel(3, false);  // the first arrival reads the records afresh
+    for (const auto& [type, label] : cases) {
+        LevelProgressNotes::remoteData = {{.name = "a"}, {.name = "b"}, {.name = "c", .levelType = type}};
+        ArriveFromLevel(3, false);
+        EXPECT_TRUE(ShowsText(label)) << label;
+    }
+    // Past the last record the label keeps what the scene has.
+    ArriveFromLevel(4, false);
+    EXPECT_FALSE(ShowsText("Level 04"));
 }
 
 TEST_F(HomeScreen, PastTheLastLevelPlayLoadsNothingAndPointsToTheList) {
@@ -202,10 +222,11 @@ TEST_F(HomeScreen, ATenthWinAsksForAReviewUntilThePlayerHasRated) {
 TEST_F(HomeScreen, TheModesPopupLeadsToTheModesThatThereAre) {
     TutorialClickBtnArena = true;
     Visit("Home");
-    Play("tap chooseMoreModeButton \n wait 0.5 \n expect pref ArenaPlayed 1 \n tap tsunami");
     Play(
-        "until text \"Comming Soon\" \n wait 1 \n expect scene Home \n tap playModeArenaButton \n until "
-        "scene Arena");
+        "tap chooseMoreModeButton \n wait 0.5 \n expect pref ArenaPlayed 1 \n tap tsunami \n until scene "
+        "Tsunami");
+    Visit("Home");
+    Play("tap chooseMoreModeButton \n wait 0.5 \n tap playModeArenaButton \n until scene Arena");
     EXPECT_TRUE(*MainMenuManager::isHome);
 }
 

@@ -28,6 +28,10 @@ void TriggerEF::OnFrame() {
     if (fall && enemyFall1) enemyFall1->Move({0, -kFallSpeed * Time::Delta()});
 }
 
+void enemyFall::OnCreate() {
+    if (const Ref<TriggerEF> trap = enemy ? nullptr : node->GetAbove<TriggerEF>()) enemy = trap->node;
+}
+
 void enemyFall::OnTriggerEnter(Collider& other) {
     const Ref<TriggerEF> trap = enemy ? enemy->Get<TriggerEF>() : nullptr;
     if (!trap || !trap->fall || other.node->Get<CoinItem>()) return;

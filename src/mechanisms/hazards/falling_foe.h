@@ -20,12 +20,13 @@ private:
 /// Ends a falling foe's trap shortly after anything but a coin meets it during the fall.
 class enemyFall final : public Component {
 public:
-    /// What carries the trap's `TriggerEF`.
+    /// What carries the trap's `TriggerEF`; left unset, the nearest one above it.
     Ref<Node> enemy;
 
     static void Describe(Schema<enemyFall>& schema) { schema.Link("enemy", &enemyFall::enemy); }
 
 private:
+    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
 };
 

@@ -39,7 +39,7 @@ void BoxSpikeRotateController::OnCreate() {
 Routine BoxSpikeRotateController::WaitForSkeleton() {
     while (!boxSkeleton) co_await NextFrame();
     PlayAnimation("idle", true, 1, {});
-    WaitToShow();
+    WaitToTurn(true);
 }
 
 float BoxSpikeRotateController::Wait(float delay) const {
@@ -47,21 +47,14 @@ float BoxSpikeRotateController::Wait(float delay) const {
     return delay + delayTimeBetweenSpike * static_cast<float>(listParentSpike.size());
 }
 
-void BoxSpikeRotateController::WaitToShow() {
-    Delay(Wait(delayTimePlayNextAnimShowSpike), [this] {
-        PlayAnimation("rotate_in", false, scaleTimeAnimShowSpike, {this, [this] {
-                                                                       MoveSpikes(true);
-                                                                       WaitToHide();
-                                                                   }});
-    });
-}
-
-void BoxSpikeRotateController::WaitToHide() {
-    Delay(Wait(delayTimePlayNextAnimHideSpike), [this] {
-        PlayAnimation("rotate_out", false, scaleTimeAnimHideSpike, {this, [this] {
-                                                                        MoveSpikes(false);
-                                                                        WaitToShow();
-                                                                    }});
+void BoxSpikeRotateController::WaitToTurn(bool out) {
+    Delay(Wait(out ? delayTimePlayNextAnimShowSpike : delayTimePlayNextAnimHideSpike), [this, out] {
+        const Callback<> then{this, [this, out] {
+                                  MoveSpikes(out);
+                                  WaitToTurn(!out);
+                              }};
+        PlayAnimation(out ? "rotate_in" : "rotate_out", false,
+                      out ? scaleTimeAnimShowSpike : scaleTimeAnimHideSpike, then);
     });
 }
 

@@ -38,8 +38,8 @@ private:
     void OnCreate() override;
 
     Routine WaitForSkeleton();
-    void WaitToShow();
-    void WaitToHide();
+    /// The wait, then the turn that sends the spikes out or in.
+    void WaitToTurn(bool out);
     /// The waits grow by the whole stagger of a `Sequence`.
     float Wait(float delay) const;
     /// Plays on track 0 and calls `then` at each end, unless the rig lacks the animation.

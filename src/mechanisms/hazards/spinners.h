@@ -4,7 +4,8 @@
 
 namespace ember {
 
-/// A cross that turns for ever and carries a platform at the end of each arm; the platforms keep level.
+/// A cross that turns for ever and carries a platform at the end of each arm; the platforms keep level. It
+/// stands still while turning on would press a hero who rides a platform into something solid.
 class Rotate4ItemController final : public Component {
 public:
     /// The ends of the arms, on the cross.
@@ -20,6 +21,10 @@ public:
 
 private:
     void OnFrame() override;
+
+    Vec2 PlaceOf(size_t arm) const;
+    /// A rider of `platform` would be pressed into something solid if it moved by `step`.
+    bool WouldCrush(Node& platform, Vec2 step) const;
 };
 
 /// Holds a pinwheel where it was made, however it is pushed round.

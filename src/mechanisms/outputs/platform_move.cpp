@@ -125,19 +125,24 @@ bool PlatformMoveController::IsSqueezing() const {
     const Vec2 heading = Heading();
     if (heading == Vec2{}) return false;
     if (isPressingOnBody) return true;
-    const LayerMask ground = LayerMask::Of(Layer::Named("Ground"));
-    for (const Ref<Node>& rider : node->Children()) {
-        const Ref<Body> body = rider->Get<Body>();
-        const Ref<BoxCollider> shape = rider->Get<BoxCollider>();
-        if (!body || !shape || body->type != BodyType::Dynamic) continue;
-        const Rect bounds = shape->Bounds();
-        const Vec2 lead = bounds.Center() + heading * (Dot(bounds.Size() / 2, Abs(heading)) + kClearance);
-        const Vec2 side =
-            Vec2{heading.y, heading.x} * (Dot(bounds.Size() / 2, Abs(Vec2{heading.y, heading.x})) * kInset);
-        const Ref<Collider> found = Physics::FindIn(lead - side, lead + side, ground);
-        if (found && !found->trigger && !found->node->IsWithin(*node)) return true;
-    }
-    return false;
+    const std::vector<Ref<Node>> riders = node->Children();
+    return std::ranges::any_of(riders,
+                               [&](const Ref<Node>& rider) { return IsBlockedAhead(*rider, heading); });
+}
+
+bool PlatformMoveController::IsBlockedAhead(const Node& rider, Vec2 heading) const {
+    const Ref<Body> body = rider.Get<Body>();
+    const Ref<BoxCollider> shape = rider.Get<BoxCollider>();
+    if (!body || !shape || body->type != BodyType::Dynamic) return false;
+    // A thin strip along his leading side, a little short of his corners so that the floor he stands on and
+    // the wall he walks beside are not taken for what is ahead.
+    const Rect bounds = shape->Bounds();
+    const Vec2 across{-heading.y, heading.x};
+    const Vec2 lead = bounds.Center() + heading * (Dot(bounds.Size() / 2, Abs(heading)) + kClearance);
+    const Vec2 side = across * (Dot(bounds.Size() / 2, Abs(across)) * kInset);
+    const Ref<Collider> found =
+        Physics::FindIn(lead - side, lead + side, LayerMask::Of(Layer::Named("Ground")));
+    return found && !found->trigger && !found->node->IsWithin(*node);
 }
 
 void PlatformMoveController::SetMove(bool value) {

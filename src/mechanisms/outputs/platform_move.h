@@ -64,6 +64,7 @@ private:
     Vec2 Heading() const;
     /// Whether it would carry a rider into solid ground, or press on a body that is not riding it.
     bool IsSqueezing() const;
+    bool IsBlockedAhead(const Node& rider, Vec2 heading) const;
 
     Tween running;
     bool isPressingOnBody = false;

@@ -119,7 +119,10 @@ void CoinTsunami::OnTriggerEnter(Collider& other) {
     PlaySound("Diamon");
     if (animator) animator->Play("coinCollect");
     Vibration::Vibrate(Vibration::MediumImpact);
-    ModeRunController::Instance()->CollectCoin(GameConfig::coinValue);
+    if (const Ref<ModeRunController> run = ModeRunController::Existing())
+        run->CollectCoin(GameConfig::coinValue);
+    else GameConfig::Gold += static_cast<float>(GameConfig::coinValue);
+    if (onCollect) onCollect(node->Position());
 }
 
 void EnemyTsunamiMode::Describe(Schema<EnemyTsunamiMode>& schema) {

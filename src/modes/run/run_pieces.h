@@ -72,6 +72,8 @@ class CoinTsunami final : public Component {
 public:
     Ref<Animator> animator;
     bool hasCollect = false;
+    /// Told where the coin was taken, by the tsunami's coin group that holds it.
+    Callback<Vec2> onCollect;
 
     static void Describe(Schema<CoinTsunami>& schema);
 

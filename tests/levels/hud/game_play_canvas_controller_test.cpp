@@ -88,6 +88,19 @@ TEST_F(Hud, SkippingForCoinsPaysOnceAndHandsOverThisLevelsCoins) {
     EXPECT_EQ(Analytics::Sent().back().params.front().first, GameConfig::CurrentScene.Get());
 }
 
+TEST_F(Hud, TheCoinsPickedUpInTheLevelShowBesideTheCountOfThoseOwned) {
+    Play("pref Gold 1000.0");
+    OpenLevel();
+    EXPECT_FALSE(ShowsText("+"));
+    GameManager::Instance()->CollectCoin(100);
+    Play("wait 0.1");
+    EXPECT_TRUE(ShowsText("+100"));
+    GameManager::Instance()->CollectCoin(100);
+    Play("wait 0.1");
+    EXPECT_TRUE(ShowsText("+200"));
+    EXPECT_TRUE(ShowsText("1000")) << "they are paid at home";
+}
+
 TEST_F(Hud, SkippingWithTooFewCoinsOnlySaysSo) {
     Play("pref Gold 299.0");
     OpenLevel();

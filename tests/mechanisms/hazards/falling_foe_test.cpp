@@ -12,7 +12,7 @@ protected:
         Build(R"(
 audio: {use: AudioManager}
 floor: {layer: Ground, at: [0, -0.5], BoxCollider: {size: [20, 1]}}
-trap: {use: FallingFoe, with: {reach: 3}, at: [0, 3]}
+trap: {use: FallingFoe, with: {reach: 4}, at: [0, 3]}
 walker: {tag: Player, at: [-3, 0.6], Body: {type: Kinematic}, BoxCollider: {size: [0.6, 1.2]}}
 kinds: {use: LevelKinds}
 coin: {use: Coin, at: [3, 0.5]}

@@ -15,7 +15,7 @@ protected:
     }
 
     bool IsUp(int spike) const {
-        return row->Find(fmt::format("spike{}/blade", spike))->LocalPosition().y > -0.29f;
+        return row->Find(fmt::format("spike{}/blade", spike))->LocalPosition().y > -0.25f;
     }
 
     /// When each spike first rises, and then again after it has sunk.
@@ -61,7 +61,7 @@ protected:
         Build(R"(
 audio: {use: AudioManager}
 floor: {layer: Ground, at: [0, -0.5], BoxCollider: {size: [20, 1]}}
-trap: {use: FallingSpike, with: {reach: 3}, at: [0, 3]}
+trap: {use: FallingSpike, with: {reach: 4}, at: [0, 3]}
 walker: {tag: Player, at: [-3, 0.6], Body: {type: Kinematic}, BoxCollider: {size: [0.6, 1.2]}}
 )");
     }
@@ -113,7 +113,7 @@ TEST_F(FallingSpikeTest, BreaksAtTheFirstThingItMeetsOnItsWayDown) {
         EXPECT_EQ(std::ranges::count(Audio::Played(), "SpikeBreak"), breaks + 1);
         trap->Destroy();
         Walk(-3);
-        Build("trap: {use: FallingSpike, with: {reach: 3}, at: [0, 3]}");
+        Build("trap: {use: FallingSpike, with: {reach: 4}, at: [0, 3]}");
         driver.Step();
     }
 }

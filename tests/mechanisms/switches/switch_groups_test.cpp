@@ -240,6 +240,14 @@ l2: {use: PlatformLever, at: [6, 0], LeverPlatformMoveController: {isRight: true
 w0: {at: [14, 0]}
 w1: {at: [14, 2]}
 p: {use: MovingPlatform, at: [14, 0], PlatformMoveController: {listTransMove: [w0, w1], speedMove: 1}}
+l3:
+  use: LaserLever
+  at: [-20, 0]
+  LeverOnOffLaserManager:
+    colorValue: "#b36bff"
+    listOnOffLaserWithLeverInfo: {listLeverForLaser: [l3, l4], listLaserItem: [e]}
+l4: {use: LaserLever, at: [-16, 0]}
+e: {use: Laser, at: [-26, 0]}
 )");
     Ref<PlatformMoveLeverController> group = Named<PlatformMoveLeverController>("l1");
     Ref<LeverPlatformMoveController> first = Named<LeverPlatformMoveController>("l1");
@@ -299,6 +307,19 @@ TEST_F(LeverGroupTest, APullOfAGroupThatSwingsThemAllIsHeardOnce) {
     EXPECT_TRUE(second->isPress);
     EXPECT_FALSE(second->isRight);
     EXPECT_EQ(CountOf("GatCan"), 1);
+}
+
+TEST_F(LeverGroupTest, EachPullOfEitherLaserLeverTurnsTheLaserOver) {
+    const auto& laser = *Named<OnOffLaserItemController>("e");
+    Release(-22);
+    Hold(1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return hero.Position().x > -19; }, 3));
+    EXPECT_FALSE(laser.isLaserOn);
+    EXPECT_FALSE(Named<LeverOnOffLaserController>("l4")->isPress) << "only the pulled lever swings";
+    ASSERT_TRUE(driver.WaitUntil([&] { return hero.Position().x > -15; }, 3));
+    Hold(0);
+    EXPECT_TRUE(laser.isLaserOn);
+    EXPECT_EQ(CountOf("GatCan"), 2);
 }
 
 }  // namespace

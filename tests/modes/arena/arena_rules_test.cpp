@@ -47,6 +47,12 @@ TEST_F(ArenaRules, EachRoomChangesTheDamageAsItShould) {
          3,
          false},
         {"a room two towers away cannot be reached", 14, {"room3_0"}, 100, false},
+        {"damage stops at the largest int", 15, {"room1_1"}, std::numeric_limits<int>::max(), false},
+        {"and a room still adds to it without wrapping",
+         15,
+         {"room1_1", "room1_2"},
+         std::numeric_limits<int>::max(),
+         false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

@@ -141,5 +141,17 @@ TEST_F(RunTest, AJumpPassesDownTheCrowdFromWhereTheLeaderJumped) {
     }
 }
 
+class NeverJumping : public RunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(NeverJumping, LosesTheRun) {
+    const int level = GetParam();
+    Play(fmt::format("level {}\ntap GamePanelModeRun.TapToPlay", level));
+    driver.Wait(45);
+    EXPECT_FALSE(Analytics::WasSent(fmt::format("Lv_Com{}", level)));
+    EXPECT_TRUE(Analytics::WasSent(fmt::format("Lv_Failed{}", level)));
+}
+
+INSTANTIATE_TEST_SUITE_P(RunTest, NeverJumping, testing::Values(16, 26, 36, 46, 56, 66, 76, 86, 96));
+
 }  // namespace
 }  // namespace ember

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "frame/profile/saved.h"
+#include "platform/preferences.h"
+
+// What the personal shop saves, card by card.
+
+namespace ember::CardKeys {
+
+inline constexpr int kCards = 4;
+
+/// The skin dealt to the card; 0 on the first card means that no hand is dealt.
+inline constexpr std::string_view kSkin = "PersonalItem";
+/// 1 once the card's cover is open.
+inline constexpr std::string_view kOpened = "PersonalItemOpened";
+/// The rewarded ads watched for the card.
+inline constexpr std::string_view kValue = "PersonalItemValue";
+
+inline int Get(std::string_view key, int card) { return Preferences::GetInt(fmt::format("{}{}", key, card)); }
+inline void Set(std::string_view key, int card, int value) {
+    Preferences::SetInt(fmt::format("{}{}", key, card), value);
+}
+
+/// A cover has been opened once, so the hand that points at one is no longer shown.
+inline constexpr Saved<bool> HasTutCard{"HasTutCard"};
+inline constexpr Saved<bool> tutorialPet{"tutorialPet"};
+
+}  // namespace ember::CardKeys

@@ -1,0 +1,349 @@
+#include "modes/tsunami/player_mode_tsunami.h"
+
+#include "engine/animation/tween.h"
+#include "engine/input/axes.h"
+#include "engine/physics/physics.h"
+#include "engine/skeleton/skeleton.h"
+#include "frame/audio/audio_manager.h"
+#include "frame/audio/vibration.h"
+#include "frame/figures/animation_names.h"
+#include "frame/pool/pooling_manager.h"
+#include "frame/profile/game_config.h"
+#include "levels/combat/kill_effects.h"
+#include "levels/heroes/player_animation_controller.h"
+#include "modes/run/run_pieces.h"
+#include "modes/tsunami/mode_tsunami_controller.h"
+
+namespace ember {
+namespace {
+
+constexpr float kJumpSoundPause = 0.5f;
+constexpr float kEntrySeconds = 1;
+constexpr float kFastPerRatio = 1.2f;
+/// Half the width of the strip under the origin that finds the ground.
+constexpr float kFeet = 0.1f;
+constexpr float kEffectSeconds = 2;
+constexpr float kPullSeconds = 0.05f;
+constexpr float kPullGap = 0.2f;
+constexpr float kKillDelay = 0.15f;
+constexpr float kBloodSeconds = 0.5f;
+constexpr float kCorpseSeconds = 3;
+
+ModeTsunamiController& Mode() { return *ModeTsunamiController::Instance(); }
+
+}  // namespace
+
+void PlayerModeTsunami::Describe(Schema<PlayerModeTsunami>& schema) {
+    schema.Field("normalSpeed", &PlayerModeTsunami::normalSpeed)
+        .Field("m_JumpForce", &PlayerModeTsunami::m_JumpForce)
+        .Field("m_MovementSmoothing", &PlayerModeTsunami::m_MovementSmoothing)
+        .Field("m_WhatIsGround", &PlayerModeTsunami::m_WhatIsGround)
+        .Link("handObject", &PlayerModeTsunami::handObject);
+}
+
+void PlayerModeTsunami::OnCreate() {
+    body = node->Get<Body>();
+    col = node->Get<Collider>();
+    playerAnimationControl = node->Get<PlayerAnimationController>();
+    meshRenderer = node->Get<Skeleton>();
+}
+
+void PlayerModeTsunami::OnStart() {
+    isDead = false;
+    canMove = canJump = true;
+    runSpeed = normalSpeed;
+    Play(CharacterState::animFake, true, 1);
+}
+
+void PlayerModeTsunami::Play(const std::string& name, bool loop, float speed, std::function<void()> done) {
+    playerAnimationControl->SetAnimation(name, loop, speed, true, std::move(done));
+}
+
+void PlayerModeTsunami::PlayerStart() { Start("StartRun", StartRun()); }
+
+Routine PlayerModeTsunami::StartRun() {
+    co_await GameSeconds(kEntrySeconds);
+    body->type = BodyType::Dynamic;
+    playerAnimationControl->SetAnimation(CharacterState::Wins2, false, 1, false,
+                                         [this] { startPlayer = true; });
+}
+
+void PlayerModeTsunami::OnFrame() {
+    if (!startPlayer) return;
+    if (node->IsActiveInScene() && canMove && !attacking) {
+        Run();
+    } else {
+        horizontalMove = 0;
+        jump = false;
+    }
+    CheckGround();
+    if (isJumpDown) {
+        timeJumpDown -= Time::Delta();
+        if (timeJumpDown <= 0) isJumpDown = false;
+    }
+}
+
+void PlayerModeTsunami::Run() {
+    const float ratio = Mode().speedRatio();
+    runSpeed = normalSpeed;
+    horizontalMove = normalSpeed * (1 + (m_Grounded && runFast ? kFastPerRatio : 1) * ratio);
+    DecideJump();
+    Jump();
+    NoteStop();
+}
+
+void PlayerModeTsunami::DecideJump() {
+    if (jump) return;
+    if (isPushItem) {
+        if (!Axes::WasPressed("Jump")) return;
+        jump = true;
+        ++indexPosCheckJump;
+        return;
+    }
+    const std::vector<float>& spots = Mode().listPosXJump;
+    if (indexPosCheckJump >= static_cast<int>(spots.size())) return;
+    if (node->Position().x < spots[indexPosCheckJump]) return;
+    jump = true;
+    ++indexPosCheckJump;
+}
+
+void PlayerModeTsunami::NoteStop() {
+    const bool stopped = Dot(body->velocity, body->velocity) < 1e-10f;
+    if (stopped == isPushItem) return;
+    isPushItem = stopped;
+    Mode().SetNumberPlayerPush(stopped ? 1 : -1);
+}
+
+void PlayerModeTsunami::CheckGround() {
+    const Vec2 at = node->Position();
+    m_Grounded = Physics::FindIn(at - Vec2{kFeet, 0}, at + Vec2{kFeet, 0}, m_WhatIsGround) != nullptr;
+}
+
+void PlayerModeTsunami::Jump() {
+    if (!m_Grounded || !jump || !canJump || !forceJump) return;
+    body->velocity.y = m_JumpForce;
+    jump = false;
+    if (audioJump) {
+        audioJump = false;
+        Stop("CheckAudio");
+        Delay("CheckAudio", kJumpSoundPause, [this] { audioJump = true; });
+        PlaySound("JumpIce");
+        PoolingManager::Instance()->GetObject(NameItemPool::Jump, node->Position());
+    }
+    if (node->IsRiding()) node->SetParent(node->Parent());
+    playerAnimationControl->SetAnimationWithLoop(CharacterState::JumpUp, false, 1);
+    isJumping = true;
+    isJumpDown = false;
+}
+
+void PlayerModeTsunami::OnPhysicsStep() {
+    if (!startPlayer || attacking) return;
+    Move(horizontalMove * Time::PhysicsStep());
+    SetAnimationWithMove();
+    SetAnimationWithVelocity();
+}
+
+void PlayerModeTsunami::Move(float move) {
+    const float step = Time::PhysicsStep();
+    currentMovementSmoothing = move != 0 ? Lerp(currentMovementSmoothing, m_MovementSmoothing, step * 2)
+                                         : Lerp(currentMovementSmoothing, 0.0f, step * 4);
+    if (!canMove) return;
+    targetVelocity = {move, body->velocity.y};
+    body->velocity = SmoothDamp(body->velocity, targetVelocity, velocity, currentMovementSmoothing, step);
+}
+
+void PlayerModeTsunami::SetAnimationWithMove() {
+    const float vx = targetVelocity.x;
+    timeScaleRunAnim = std::abs(vx) >= 0.1f ? std::abs(vx) * 0.5f : 1;
+    const bool airborne = isJumping || onAir;
+    if (isPushItem) {
+        if (airborne) return;
+        if (std::abs(vx) >= 0.01f) {
+            if (!canMove) return;
+            if (handObject) handObject->SetActive(true);
+            Play(CharacterState::Push, true, timeScaleRunAnim);
+        } else if (!isJumpDown) {
+            if (handObject) handObject->SetActive(false);
+            Play(CharacterState::Idle, true, 1);
+        }
+        return;
+    }
+    if (handObject) handObject->SetActive(false);
+    if (airborne) return;
+    if (vx != 0) {
+        if (canMove) Play(CharacterState::Run, true, timeScaleRunAnim);
+    } else if (!isJumpDown) {
+        Play(CharacterState::Idle, true, 1);
+    }
+}
+
+void PlayerModeTsunami::SetAnimationWithVelocity() {
+    // A jump that is wanted stays wanted until it is made: the runner's own frame makes it.
+    if (m_Grounded && body->velocity.y <= 0) {
+        if (std::exchange(isJumping, false) && !isJumpDown)
+            Land(CharacterState::JumpDown, 2, playerAnimationControl->jumpDownAnimDuration);
+        if (std::exchange(onAir, false)) {
+            if (handObject) handObject->SetActive(false);
+            if (!isJumpDown) Land(CharacterState::AirOff, 3, playerAnimationControl->offAirAnimDuration);
+        }
+        return;
+    }
+    if (std::abs(body->velocity.y) >= 0.5f && !isJumping && !onAir) {
+        onAir = true;
+        Play(CharacterState::AirOn, true, 1);
+    }
+}
+
+void PlayerModeTsunami::Land(const std::string& name, float speed, float seconds) {
+    isJumpDown = true;
+    timeJumpDown = seconds;
+    Play(name, false, speed);
+    PoolingManager::Instance()->GetObject(NameItemPool::JumpDown, node->Position());
+}
+
+bool PlayerModeTsunami::CheckHasJump() {
+    if (jump || !canJump || !forceJump || isPushItem) return false;
+    if (attacking) {
+        attacking = false;
+        canJump = canMove = true;
+    }
+    return true;
+}
+
+void PlayerModeTsunami::OnCollisionEnter(const Collision& collision) {
+    if (!collision.other.HasTag("ItemTsunami")) return;
+    const Ref<ItemModeTsunami> item = collision.other.node->GetAbove<ItemModeTsunami>();
+    if (!item) return;
+    if (!isPushItem) {
+        isPushItem = true;
+        Mode().SetNumberPlayerPush(1);
+    }
+    itemTarget = item;
+    if (item->hasTarget) return;
+    item->hasTarget = hasTarget = true;
+    if (Mode().valuePower() >= item->numberPower) HitItem(*item);
+}
+
+void PlayerModeTsunami::HitItem(ItemModeTsunami& item) {
+    attacking = true;
+    item.DestroyItem();
+    PlaySound("Cut");
+    playerAnimationControl->SetAnimationAttackLoop(Random().Pick(CharacterState::Attack), false, 1, false,
+                                                   [this] { attacking = false; });
+}
+
+void PlayerModeTsunami::OnCollisionStay(const Collision& collision) {
+    if (hasTarget || !collision.other.HasTag("ItemTsunami")) return;
+    const Ref<ItemModeTsunami> item = collision.other.node->GetAbove<ItemModeTsunami>();
+    if (!item || item->hasTarget) return;
+    itemTarget = item;
+    item->hasTarget = hasTarget = true;
+}
+
+void PlayerModeTsunami::OnCollisionExit(const Collision& collision) {
+    if (!collision.other.HasTag("ItemTsunami")) return;
+    if (isPushItem) {
+        isPushItem = false;
+        Mode().SetNumberPlayerPush(-1);
+    }
+    hasTarget = false;
+}
+
+void PlayerModeTsunami::OnBecameInvisible() {
+    if (!hasShow || isDead) return;
+    PlayerDead();
+    Mode().CheckPlayerDie(*this);
+}
+
+void PlayerModeTsunami::PlayerDead() {
+    if (isDead) return;
+    forceJump = canJump = canMove = false;
+    isDead = true;
+    col->SetEnabled(false);
+    meshRenderer->SetEnabled(false);
+    Halt();
+    body->type = BodyType::Static;
+    hasShow = false;
+    PoolingManager::ShowVFX(NameItemPool::DeadFireVFX, node->Position() + Vec2{0, 0.5f}, kEffectSeconds);
+    Vibration::Vibrate(Vibration::Failure);
+    PlaySound("Die");
+}
+
+void PlayerModeTsunami::Halt() {
+    body->velocity = {};
+    body->angularVelocity = 0;
+    velocity = {};
+}
+
+void PlayerModeTsunami::PlayerRevive() {
+    isDead = hasShow = false;
+    forceJump = canJump = true;
+    col->SetEnabled(true);
+    meshRenderer->SetEnabled(true);
+    indexPosCheckJump = 0;
+    Halt();
+    body->type = BodyType::Static;
+    startPlayer = false;
+    canMove = true;
+    Play(CharacterState::animFake, true, 1);
+    PlayerStart();
+}
+
+void AttackModeTsunami::Describe(Schema<AttackModeTsunami>& schema) {
+    schema.Link("player", &AttackModeTsunami::player).Link("playerAnim", &AttackModeTsunami::playerAnim);
+}
+
+void AttackModeTsunami::OnTriggerEnter(Collider& other) {
+    if (isAttacking || !other.HasTag("Enemy") || player->isDead) return;
+    const Ref<EnemyTsunamiMode> enemy = other.node->GetAbove<EnemyTsunamiMode>();
+    if (!enemy || enemy->hasTarget) return;
+    enemy->hasTarget = true;
+    isAttacking = true;
+    player->canJump = player->canMove = false;
+    player->isJumpDown = true;
+    player->onAir = false;
+    player->attacking = true;
+    const Vec2 at = enemy->node->Position();
+    posTarget = at - Vec2{kPullGap, 0};
+    target = enemy;
+    Tween::Move(player->node, posTarget, kPullSeconds).OnComplete({this, &AttackModeTsunami::Attack});
+}
+
+void AttackModeTsunami::Attack() {
+    Delay("KillTarget", kKillDelay, [this] { KillTarget(); });
+    PlaySound("Cut");
+    playerAnim->SetAnimationAttackLoop(Random().Pick(CharacterState::Attack), false, 1, false,
+                                       [this] { AfterAttack(); });
+}
+
+void AttackModeTsunami::KillTarget() {
+    if (!target || target->isDead) return;
+    target->Die();
+    Mode().SetDataPower(1);
+    const Vec2 at = target->node->Position();
+    if (GameConfig::ModeBlood)
+        PoolingManager::ShowVFX(NameItemPool::PhutMau, at + Vec2{0, 0.5f}, kBloodSeconds);
+    PoolingManager& pool = *PoolingManager::Instance();
+    if (const Ref<Node> corpse = pool.GetObject(NameItemPool::EffDeath, at + Vec2{0, 0.7f})) {
+        if (const Ref<EffDeath> death = corpse->Get<EffDeath>())
+            death->AddForeModeTsunami({Random().Range(-0.5f, 0.6f) * 6, 6}, true);
+        pool.DisableObjectWithTime(corpse, kCorpseSeconds);
+    }
+}
+
+void AttackModeTsunami::AfterAttack() {
+    isAttacking = false;
+    player->canJump = player->canMove = true;
+    player->attacking = false;
+}
+
+void TriggerDie::OnTriggerEnter(Collider& other) {
+    static const Layer runners = Layer::Named("Player");
+    if (other.node->layer != runners) return;
+    const Ref<PlayerModeTsunami> runner = other.node->GetAbove<PlayerModeTsunami>();
+    if (!runner || runner->isDead) return;
+    runner->PlayerDead();
+    ModeTsunamiController::Instance()->CheckPlayerDie(*runner);
+}
+
+}  // namespace ember
