@@ -89,6 +89,17 @@ TEST_F(Showcase, OffersWhatThePairOnShowAllows) {
     EXPECT_EQ(Pair(SelectedSkin, SelectedWeapon), Pair(20, 6));
 }
 
+TEST_F(Showcase, BuyOpensTheShopAtTheTabOfTheSkinOnShow) {
+    const std::vector<std::pair<Pair, std::string>> cases{
+        {{15, 6}, "grids/coin"}, {{5, 7}, "grids/rescue"}, {{13, 3}, "grids/premium"}};
+    for (const auto& [pair, tab] : cases) {
+        Visit("Home");
+        StepTo(pair);
+        Play("tap BuyButton \n until page SkinPage \n wait 0.5");
+        EXPECT_TRUE(IsShown(tab)) << tab;
+    }
+}
+
 TEST_F(Showcase, ATrialEndsWhenTheHeroesAreShownAgainUnlessTheComboGaveIt) {
     Catalogue::StartPairTrial(5, 8);
     HomeSkinUI::cantResetTrySkin = true;

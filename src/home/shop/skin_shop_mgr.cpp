@@ -170,10 +170,11 @@ void SkinShopMgr::OnEnable() {
 
 Routine SkinShopMgr::Open() {
     co_await UntilBothExist(Heroes());
+    // Taken first: the preview below announces itself, and the showcase then points its dot's tab elsewhere.
+    const int tab = std::max(std::exchange(HomeSkinUI::Instance()->skinShopTabIndex, -1), 0);
     Heroes().Dress(SelectedSkin, SelectedWeapon);
     CheckSkin(SelectedSkin, SkinShopType::Premium);
-    const Ref<HomeSkinUI> showcase = HomeSkinUI::Instance();
-    SetShowTab(std::max(std::exchange(showcase->skinShopTabIndex, -1), 0));
+    SetShowTab(tab);
     CheckNotifTab();
 }
 
