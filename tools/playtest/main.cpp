@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     line.add_option("--seed", options.seed, "What all chance follows from");
     line.add_option("--clock", clock, "The device's local time at the start")
         ->type_name("2026-03-01T10:00:00");
+    line.add_option("--assets", options.extraAssets, "A folder whose assets go before the game's own")
+        ->type_name("DIR");
     line.add_option("script", script, "A file with one step a line, or - for standard input")->required();
     if (const std::optional<int> exitCode = line.Read(argc, argv)) return *exitCode;
 

@@ -34,11 +34,15 @@ void ButtonGate::Describe(Schema<ButtonGate>& schema) {
         .Field("speed", &ButtonGate::speed);
 }
 
-void ButtonGate::OnStart() {
+void ButtonGate::OnLoad() {
+    // Before any driver takes the points out of a gate that several drive.
     if (!pos1) pos1 = PointOf(Rope, "pos1");
     if (!pos2) pos2 = PointOf(Rope, "pos2");
     if (!pos1_2) pos1_2 = PointOf(SecondGate(), "pos1");
     if (!pos2_2) pos2_2 = PointOf(SecondGate(), "pos2");
+}
+
+void ButtonGate::OnStart() {
     for (const Ref<Node>& point : {pos1, pos2, pos1nut, pos2nut, pos1_2, pos2_2}) Detach(point);
     Flags() = {};
 }

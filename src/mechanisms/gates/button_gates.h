@@ -46,6 +46,7 @@ protected:
     void SlideGates(const Ref<Node>& to, const Ref<Node>& secondTo) const;
 
 private:
+    void OnLoad() override;
     void OnStart() override;
     void OnFrame() override;
     void OnTriggerStay(Collider& other) override;

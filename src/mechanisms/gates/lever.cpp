@@ -28,11 +28,14 @@ void gatCan::Describe(Schema<gatCan>& schema) {
         .Link("guong", &gatCan::guong);
 }
 
+void gatCan::OnLoad() {
+    if (!pos1) pos1 = PointOf(Rope, "pos1");
+    if (!pos2) pos2 = PointOf(Rope, "pos2");
+}
+
 void gatCan::OnStart() {
     body2D = node->Get<Body>();
     if (!Rope) return;
-    if (!pos1) pos1 = PointOf(Rope, "pos1");
-    if (!pos2) pos2 = PointOf(Rope, "pos2");
     Detach(pos1);
     Detach(pos2);
 }

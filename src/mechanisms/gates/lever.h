@@ -23,6 +23,7 @@ public:
     static void Describe(Schema<gatCan>& schema);
 
 private:
+    void OnLoad() override;
     void OnStart() override;
     void OnFrame() override;
     void OnCollisionEnter(const Collision& collision) override;

@@ -27,7 +27,7 @@ void SetSegment(Line& line, size_t index, Vec2 point) {
 }  // namespace
 
 LayerMask DefaultRayLayers() {
-    return {~(LayerMask::Of(Layer::Named("Player")) | LayerMask::Of(Layer::Named("EffDeath"))).bits};
+    return LayerMask::Of(Layer::Named("Ground")) | LayerMask::Of(Layer::Named("Beam"));
 }
 
 void ChillOrThaw(const Collider& surface, bool isBlue) {
@@ -116,7 +116,7 @@ void tia2::Describe(Schema<tia2>& schema) {
         .Link("posR6", &tia2::posR6);
 }
 
-void tia2::OnCreate() {
+void tia2::OnLoad() {
     // A gate that is given without its points goes between its own: from pos1, where it rests, to pos2.
     if (!posR1) posR1 = PointOf(Rope, "pos1");
     if (!posR2) posR2 = PointOf(Rope, "pos2");
@@ -124,6 +124,9 @@ void tia2::OnCreate() {
     if (!posR3) posR3 = PointOf(Rope2, "pos2");
     if (!posR5) posR5 = PointOf(Rope3, "pos1");
     if (!posR6) posR6 = PointOf(Rope3, "pos2");
+}
+
+void tia2::OnCreate() {
     if (posR1) {
         for (const Ref<Node>& point : {posR1, posR2, posR3, posR4}) Detach(point);
     }

@@ -8,7 +8,8 @@ namespace ember {
 class Line;
 class RopeMove;
 
-/// What a beam casts against when its level names no layers: everything but the heroes and their remains.
+/// What a beam meets when its level names nothing else: the rock, and what is there for beams on the layer
+/// Beam, so that it shines on through the reach of heroes and foes, pickups and the like.
 LayerMask DefaultRayLayers();
 
 /// What a beam does where it ends: a blue one freezes water and a red one melts snow. A surface that is
@@ -101,6 +102,7 @@ public:
     static void Describe(Schema<tia2>& schema);
 
 private:
+    void OnLoad() override;
     void OnCreate() override;
     void OnFrame() override;
     void MoveGates() const;

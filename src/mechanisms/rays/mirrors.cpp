@@ -33,10 +33,13 @@ void RopeMove::Describe(Schema<RopeMove>& schema) {
         .Field("lighDeactive", &RopeMove::lighDeactive);
 }
 
+void RopeMove::OnLoad() {
+    if (!pos1) pos1 = PointOf(Rope, "pos1");
+    if (!pos2) pos2 = PointOf(Rope, "pos2");
+}
+
 void RopeMove::OnCreate() {
     if (Rope) {
-        if (!pos1) pos1 = PointOf(Rope, "pos1");
-        if (!pos2) pos2 = PointOf(Rope, "pos2");
         Detach(pos1);
         Detach(pos2);
     }

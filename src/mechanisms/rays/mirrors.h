@@ -42,6 +42,7 @@ public:
     static void Describe(Schema<RopeMove>& schema);
 
 private:
+    void OnLoad() override;
     void OnCreate() override;
     void OnFrame() override;
     void Show(const Picture& look) const;

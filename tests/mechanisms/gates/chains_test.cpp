@@ -108,7 +108,7 @@ struct BridgeTest : MechanismYard {
     BridgeTest() {
         Build(R"(
 bridge: {use: ChainBridge, at: [0, 1]}
-latch: {use: SlidingGate, at: [0.9, 1], with: {size: [0.3, 2.5], lift: [0, 3]}}
+latch: {use: SlidingGate, at: [0.95, 1], with: {size: [0.3, 5.5], lift: [0, 6]}}
 button: {use: GateButton, at: [-4, 0], with: {gate: latch}}
 )");
         driver.Wait(1);
@@ -121,7 +121,7 @@ TEST_F(BridgeTest, FallsAcrossOnceReleasedAndRattlesAsFastAsItMoves) {
     EXPECT_LT(Deck().Get<AudioSource>()->volume, 0.05f);
     Put(true, {-4, 0});
     float loudest = 0;
-    for (int frame = 0; frame < 180; ++frame, driver.Step()) {
+    for (int frame = 0; frame < 300; ++frame, driver.Step()) {
         const AudioSource& sound = *Deck().Get<AudioSource>();
         EXPECT_FLOAT_EQ(sound.volume, Deck().Get<Body>()->Speed());
         loudest = std::max(loudest, sound.volume);
@@ -131,14 +131,14 @@ TEST_F(BridgeTest, FallsAcrossOnceReleasedAndRattlesAsFastAsItMoves) {
 }
 
 TEST_F(BridgeTest, CarriesAHeroAcrossOnceDown) {
-    Build("bank: {layer: Ground, at: [5, 0.5], BoxCollider: {size: [4, 1], friction: 0.4}}");
+    Build("bank: {layer: Ground, at: [7.4, 0.575], BoxCollider: {size: [5, 1.15], friction: 0.4}}");
     Put(true, {-4, 0});
-    driver.Wait(3);
-    Put(false, {0.5f, 1.5f});
+    driver.Wait(4);
+    Put(false, {0.5f, 1.2f});
     Steer(false);
     Hold(1);
-    ASSERT_TRUE(driver.WaitUntil([] { return Hero(false).Position().x > 3.5f; }, 3));
-    EXPECT_GT(Hero(false).Position().y, 1);
+    ASSERT_TRUE(driver.WaitUntil([] { return Hero(false).Position().x > 6; }, 3));
+    EXPECT_GT(Hero(false).Position().y, 1.1f);
 }
 
 TEST_F(MechanismYard, AShelfTurnedByItsMarkIsSolidAllRound) {

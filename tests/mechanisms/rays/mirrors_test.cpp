@@ -110,7 +110,7 @@ TEST_F(SplitBeamTest, HidesTheSecondSegmentWhenTheMirrorGoesButLeavesItsGates) {
 
 TEST_F(SplitBeamTest, MovesTheThirdGateForAChainUnderTheSecondSegment) {
     Named("top")->Destroy();
-    Build("links: {tag: xich, at: [3.83, 6], BoxCollider: {size: [0.3, 2], trigger: true}}");
+    Build("links: {tag: xich, layer: Beam, at: [3.83, 6], BoxCollider: {size: [0.3, 2], trigger: true}}");
     driver.Wait(1);
     EXPECT_TRUE(Beam().move3);
     EXPECT_FALSE(Beam().move2);
