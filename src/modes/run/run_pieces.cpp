@@ -11,6 +11,8 @@
 #include "frame/profile/game_config.h"
 #include "modes/run/mode_run_controller.h"
 #include "modes/run/player_run.h"
+#include "modes/tsunami/mode_tsunami_controller.h"
+#include "modes/tsunami/tsunami_pages.h"
 
 namespace ember {
 namespace {
@@ -19,6 +21,7 @@ namespace {
 constexpr float kOnTopOfBox = 0.1f;
 constexpr float kBreakDelay = 0.15f;
 constexpr float kDroneRestAfterTeleport = 2;
+constexpr int kMostAboveThePower = 6;
 
 /// Plays a burst again from its start.
 void Replay(const Ref<Node>& effect) {
@@ -62,12 +65,19 @@ void ItemModeTsunami::Describe(Schema<ItemModeTsunami>& schema) {
 }
 
 void ItemModeTsunami::OnEnable() {
+    SetAutoPower();
     if (numberLabel) numberLabel->text = std::to_string(numberPower);
     hasTarget = false;
     coll2D->SetEnabled(true);
     for (const Ref<CoinTsunami>& coin : coinTsunamis) coin->node->SetActive(false);
     for (const Ref<Node>& look : gameObjects) look->SetActive(true);
     if (fxClouds) fxClouds->SetActive(false);
+}
+
+void ItemModeTsunami::SetAutoPower() {
+    const Ref<ModeTsunamiController> tsunami = ModeTsunamiController::Existing();
+    if (isAutoSetPower && tsunami)
+        numberPower = tsunami->valuePower() + Random().Int(0, kMostAboveThePower + 1);
 }
 
 void ItemModeTsunami::DestroyItem() {
@@ -116,13 +126,13 @@ void CoinTsunami::OnEnable() {
 void CoinTsunami::OnTriggerEnter(Collider& other) {
     if (hasCollect || !(other.HasTag("Player") || other.HasTag("PlayerIce"))) return;
     hasCollect = true;
+    if (coinController) coinController->CheckCollectCoin(node->Position());
     PlaySound("Diamon");
     if (animator) animator->Play("coinCollect");
     Vibration::Vibrate(Vibration::MediumImpact);
     if (const Ref<ModeRunController> run = ModeRunController::Existing())
         run->CollectCoin(GameConfig::coinValue);
     else GameConfig::Gold += static_cast<float>(GameConfig::coinValue);
-    if (onCollect) onCollect(node->Position());
 }
 
 void EnemyTsunamiMode::Describe(Schema<EnemyTsunamiMode>& schema) {
@@ -150,6 +160,8 @@ void EnemyTsunamiMode::Die() {
     if (effBlood && GameConfig::ModeBlood) effBlood->SetActive(true);
     SetAnimation("die" + BloodEnding(false), false, 1);
     isDead = true;
+    if (const Ref<ModeTsunamiController> tsunami = ModeTsunamiController::Existing())
+        tsunami->SetDataPower(1);
     coll2D->SetEnabled(false);
 }
 

@@ -29,14 +29,15 @@ private:
 };
 
 class CoinTsunami;
+class ObjCoinController;
 
 /// A block with a number: it stops the crowd until the crowd's power reaches that number, and then it
 /// breaks under the first runner's blow and lets out its coins.
 class ItemModeTsunami final : public Component {
 public:
     int numberPower = 1;
-    /// Takes its number from the tsunami's power; the run levels set it themselves.
-    bool isAutoSetPower = false;
+    /// Takes its number from the tsunami's power, where there is one; the run levels set it themselves.
+    bool isAutoSetPower = true;
     Ref<Label> numberLabel;
     Ref<Collider> coll2D;
     Ref<Body> rb2;
@@ -51,6 +52,7 @@ public:
 
 private:
     void OnEnable() override;
+    void SetAutoPower();
     void SetActiveItem();
 };
 
@@ -71,9 +73,9 @@ private:
 class CoinTsunami final : public Component {
 public:
     Ref<Animator> animator;
+    /// The tsunami's coin group that holds it, told where the coin was taken.
+    Ref<ObjCoinController> coinController;
     bool hasCollect = false;
-    /// Told where the coin was taken, by the tsunami's coin group that holds it.
-    Callback<Vec2> onCollect;
 
     static void Describe(Schema<CoinTsunami>& schema);
 

@@ -1,10 +1,8 @@
 #include "modes/tsunami/maps_manager.h"
 
 #include "engine/animation/tween.h"
-#include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/collider.h"
-#include "modes/run/run_pieces.h"
 #include "modes/tsunami/mode_tsunami_controller.h"
 
 namespace ember {
@@ -16,7 +14,6 @@ constexpr float kTileWidth = 30;
 constexpr float kDropSeconds = 0.5f;
 constexpr float kUnread = -100;
 constexpr int kFirstChunks = 2;
-constexpr int kMostAboveThePower = 6;
 
 float Ratio() {
     const Ref<ModeTsunamiController> mode = ModeTsunamiController::Existing();
@@ -44,15 +41,6 @@ Ref<Node> Reuse(std::vector<Ref<Node>>& pool, const Template& from, const std::s
     copy->SetParent(parent);
     pool.push_back(copy);
     return copy;
-}
-
-/// A block that takes its number from the run gets the power and up to six more.
-void SetAutoPower(const Ref<Node>& copy) {
-    const Ref<ItemModeTsunami> item = copy->Get<ItemModeTsunami>();
-    const Ref<ModeTsunamiController> mode = ModeTsunamiController::Existing();
-    if (!item || !item->isAutoSetPower || !mode) return;
-    item->numberPower = mode->valuePower() + Random().Int(0, kMostAboveThePower + 1);
-    if (item->numberLabel) item->numberLabel->text = std::to_string(item->numberPower);
 }
 
 }  // namespace
@@ -150,8 +138,7 @@ void MapController::OnStart() {
 void MapController::CreatItemInMap() {
     ResetMap();
     MapsManager& maps = *MapsManager::Instance();
-    for (const Ref<Node>& point : posSpawItem)
-        SetAutoPower(maps.GetItem(maps.itemSpaw1, point->Position(), nullptr));
+    for (const Ref<Node>& point : posSpawItem) maps.GetItem(maps.itemSpaw1, point->Position(), nullptr);
     for (const Ref<Node>& point : posSpawEnemy) maps.GetItem(maps.enemySpaw1, point->Position(), nullptr);
     for (const Ref<Node>& point : posSpawCoin)
         maps.GetCoin(maps.GetObjCoin(), {point->Position().x, 0}, nullptr);

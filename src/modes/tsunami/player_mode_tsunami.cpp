@@ -319,7 +319,6 @@ void AttackModeTsunami::Attack() {
 void AttackModeTsunami::KillTarget() {
     if (!target || target->isDead) return;
     target->Die();
-    Mode().SetDataPower(1);
     const Vec2 at = target->node->Position();
     if (GameConfig::ModeBlood)
         PoolingManager::ShowVFX(NameItemPool::PhutMau, at + Vec2{0, 0.5f}, kBloodSeconds);

@@ -119,7 +119,7 @@ void ObjCoinController::OnEnable() {
     if (perfect) perfect->SetActive(false);
     for (const Ref<CoinTsunami>& coin : coinTsunamis) {
         coin->node->SetActive(true);
-        coin->onCollect = {this, [this](Vec2 at) { CheckCollectCoin(at); }};
+        coin->coinController = Ref<ObjCoinController>(this);
     }
 }
 

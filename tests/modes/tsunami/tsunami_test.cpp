@@ -1,11 +1,14 @@
 #include <sstream>
 
 #include "engine/core/time.h"
+#include "engine/graphics/label.h"
 #include "frame/profile/game_config.h"
 #include "home/main_menu_manager.h"
+#include "modes/run/run_pieces.h"
 #include "modes/tsunami/maps_manager.h"
 #include "modes/tsunami/mode_tsunami_controller.h"
 #include "modes/tsunami/player_mode_tsunami.h"
+#include "modes/tsunami/tsunami_pages.h"
 #include "modes/tsunami/tsunami_ranks.h"
 #include "playtest/player.h"
 #include "playtest/script.h"
@@ -24,6 +27,15 @@ protected:
 
     /// From the start page to the end of a run in which nobody jumps.
     void RunWithoutJumping() { Play("tap GamePanelTsunami.TapToPlay \n until page RevivePage"); }
+
+    /// The first standing copy in a pool that has that component.
+    template <typename Piece>
+    static Ref<Piece> FirstStanding(const std::vector<Ref<Node>>& pool) {
+        for (const Ref<Node>& copy : pool)
+            if (copy->IsActive())
+                if (const Ref<Piece> piece = copy->Get<Piece>()) return piece;
+        return nullptr;
+    }
 
     playtest::Player player{driver};
     std::ostringstream printed;
@@ -80,6 +92,59 @@ TEST_F(TsunamiTest, ReplayFromThePauseStartsAFreshRunAtFullSpeed) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(*ModeTsunamiController::isPlayGame);
     EXPECT_EQ(Mode().timePlayGame, 0);
+}
+
+TEST_F(TsunamiTest, BlocksOfANewChunkAskForThePowerAndUpToSixMore) {
+    Play("scene Tsunami \n wait 0.5");
+    Mode().numberPowerPlayer = 40;
+    MapsManager& maps = *MapsManager::Instance();
+    int seen = 0;
+    for (int round = 0; round < 10 && seen == 0; ++round) {
+        std::vector<Ref<Node>> standing;
+        for (const Ref<Node>& copy : maps.listItemPool)
+            if (copy->IsActive()) standing.push_back(copy);
+        maps.SpawMap();
+        for (const Ref<Node>& copy : maps.listItemPool) {
+            const Ref<ItemModeTsunami> block = copy->Get<ItemModeTsunami>();
+            if (!block || !copy->IsActive() || std::ranges::find(standing, copy) != standing.end()) continue;
+            ++seen;
+            EXPECT_GE(block->numberPower, 40);
+            EXPECT_LE(block->numberPower, 46);
+            EXPECT_EQ(block->numberLabel->text, std::to_string(block->numberPower));
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
+TEST_F(TsunamiTest, AnEnemyCutDownAddsOneToThePowerAndToTheKills) {
+    Play("scene Tsunami \n wait 0.5");
+    const Ref<EnemyTsunamiMode> enemy =
+        FirstStanding<EnemyTsunamiMode>(MapsManager::Instance()->listItemPool);
+    ASSERT_TRUE(enemy);
+    const int power = Mode().valuePower();
+    const int kills = TotalKill;
+    enemy->Die();
+    EXPECT_EQ(Mode().valuePower(), power + 1);
+    EXPECT_EQ(TotalKill, kills + 1);
+}
+
+TEST_F(TsunamiTest, TakingEveryCoinOfAGroupIsAPerfectAndEachCoinIsSaved) {
+    Play("scene Tsunami \n wait 0.5");
+    const Ref<ObjCoinController> group =
+        FirstStanding<ObjCoinController>(MapsManager::Instance()->listCoinsPool);
+    ASSERT_TRUE(group);
+    const float gold = Gold;
+    const int perfects = TotalPerfect;
+    Play("tap GamePanelTsunami.TapToPlay \n wait 2");
+    const Ref<Node> runner = Mode().playerTsunamis[0]->node;
+    for (const Ref<CoinTsunami>& coin : group->coinTsunamis) {
+        EXPECT_EQ(TotalPerfect, perfects);
+        coin->node->SetPosition(runner->Position() + Vec2{0, 0.6f});
+        Play("wait 0.1");
+    }
+    EXPECT_EQ(TotalPerfect, perfects + 1);
+    EXPECT_FLOAT_EQ(Gold,
+                    gold + static_cast<float>(coinValue * static_cast<int>(group->coinTsunamis.size())));
 }
 
 }  // namespace
