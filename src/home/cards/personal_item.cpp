@@ -7,6 +7,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/events.h"
 #include "frame/figures/mix_skin.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 #include "home/cards/card_keys.h"
 #include "home/cards/personal_shop_mgr.h"
@@ -106,12 +107,12 @@ void PersonalItem::SetProgressData(bool forceDisableButton) {
     if (Get(kOpened, itemIndex) != 0) {
         if (GameConfig::IsUnlockedSkin(skinIndex)) {
             SetShown(getButton, true);
-            getButtonText->SetText("UNLOCKED");
+            getButtonText->SetText(CustomLocalization::Get("UNLOCKED"));
             getButtonImage->image = unlockedSprite;
             SetShown(progressGroup, false);
             SetShown(adsButton, false);
         } else {
-            getButtonText->SetText("GET SKIN");
+            getButtonText->SetText(CustomLocalization::Get("GET SKIN"));
             SetShown(getButton, false);
             SetShown(progressGroup, true);
             const int watched = Get(kValue, itemIndex);

@@ -4,6 +4,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/figures/animation_names.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
 #include "home/catalogue/catalogue.h"
@@ -50,11 +51,11 @@ void NewSkinUI::OnEnable() {
     if (freeSkinPanel) return OpenFreeGift();
     if (GameConfig::NewSkinID != 0) {
         isSkinPopup = true;
-        titleText->text = "UNLOCK NEW SKIN";
+        titleText->text = CustomLocalization::Get("UNLOCK NEW SKIN");
         indexWeapon = GameConfig::SelectedWeapon;
     } else if (GameConfig::NewSwordID != 0) {
         isSkinPopup = false;
-        titleText->text = "UNLOCK NEW WEAPON";
+        titleText->text = CustomLocalization::Get("UNLOCK NEW WEAPON");
         indexWeapon = GameConfig::NewSwordID;
     }
     Heroes().Loop(LoadNameAnim(CharacterState::animFake));
@@ -67,10 +68,10 @@ void NewSkinUI::OpenFreeGift() {
     freeSkinIndex = FirstLocked(GameConfig::skinCoinDefaults, &GameConfig::IsUnlockedSkin);
     freeWeaponIndex = FirstLocked(GameConfig::skinWeaponDefaults, &GameConfig::IsUnlockedWeapon);
     if (freeSkinIndex != 0) {
-        titleText->text = "NEW SKIN UNLOCKED";
+        titleText->text = CustomLocalization::Get("NEW SKIN UNLOCKED");
         Start(SetSkin(freeSkinIndex, GameConfig::SelectedWeapon));
     } else if (freeWeaponIndex != 0) {
-        titleText->text = "NEW WEAPON UNLOCKED";
+        titleText->text = CustomLocalization::Get("NEW WEAPON UNLOCKED");
         Start(SetSkin(GameConfig::SelectedSkin, freeWeaponIndex));
     } else {
         node->SetActive(false);

@@ -8,6 +8,7 @@
 #include "frame/chance.h"
 #include "frame/events.h"
 #include "frame/figures/animation_names.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
 #include "home/home_skin_ui.h"
@@ -231,7 +232,7 @@ void SkinShopMgr::ShowButtons(SkinShopType group, int id) {
     const bool isOwned = IsOwned(group, id);
     const bool canGet = !isOwned && CanGet(group, id);
     const bool isWorn = IsPreviewWorn();
-    selectButtonText->text = isWorn ? "SELECTED" : "SELECT";
+    selectButtonText->text = CustomLocalization::Get(isWorn ? "SELECTED" : "SELECT");
     const bool isCoinGroupDone = group == SkinShopType::Coin && Catalogue::LockedCoinSkins().empty();
     selectButton->Get<Sprite>()->image = isWorn || isCoinGroupDone ? selectedSprite : selectSprite;
     tryButtonText->text = group == SkinShopType::Sword ? "TRY WEAPON" : "TRY SKIN";

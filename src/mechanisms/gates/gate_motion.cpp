@@ -98,6 +98,13 @@ void LiftHeroesOutOf(const Collider& solid) {
     }
 }
 
+bool IsAnyHeroIn(const Collider& place) {
+    const Rect area = place.Bounds();
+    return std::ranges::any_of(HeroBodies(), [&](const Ref<Collider>& hero) {
+        return area.Overlaps(hero->Bounds().Grown(-kBrush));
+    });
+}
+
 float TurnZ(const Node& node) { return std::sin(ToRadians(node.Rotation()) / 2); }
 
 void TurnTowards(Node& node, float degrees, float fraction) {

@@ -27,6 +27,9 @@ void MoveTowards(Node& gate, Vec2 target, float step);
 /// Puts a hero who stands inside a solid that has just appeared on top of it.
 void LiftHeroesOutOf(const Collider& solid);
 
+/// A hero stands where the collider is, or would be if it were switched on.
+bool IsAnyHeroIn(const Collider& place);
+
 /// The z part of the node's turn as a rotation about z: its sign tells which way it leans, positive for
 /// anticlockwise.
 float TurnZ(const Node& node);

@@ -5,13 +5,14 @@
 #include "mechanisms/gates/chains.h"
 #include "mechanisms/gates/elevator.h"
 #include "mechanisms/gates/lever.h"
+#include "mechanisms/gates/motion_effects.h"
 
 namespace ember {
 
 void RegisterGates(Registry& registry) {
     registry
         .Add<controllerRope, ControllRope3, controllerRope2, gatCan, RopeElevator, FixedWheelController>();
-    registry.Add<xich, dauxich, movexich, BridgeChain, RopeMoveCheckPlatform>();
+    registry.Add<xich, dauxich, movexich, BridgeChain, RopeMoveCheckPlatform, Rumble, Roll>();
 }
 
 }  // namespace ember

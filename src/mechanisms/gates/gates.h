@@ -4,7 +4,8 @@ namespace ember {
 
 class Registry;
 
-/// Button gates, the timed gate, the lever, the counterweight lift, chains and the chain bridge.
+/// Button gates, the timed gate, the lever, the counterweight lift, chains and the chain bridge, and the
+/// rumble of what moves.
 void RegisterGates(Registry& registry);
 
 }  // namespace ember

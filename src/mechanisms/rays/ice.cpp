@@ -75,9 +75,13 @@ void iceBienMat::OnCreate() { anim = node->Get<Animator>(); }
 
 void iceBienMat::pBienMat() { Start(StayGone()); }
 
+bool iceBienMat::IsClear() const { return !IsAnyHeroIn(*node->Get<Collider>()); }
+
 Routine iceBienMat::StayGone() {
     anim->SetEnabled(false);
     co_await GameSeconds(kGoneSeconds);
+    // Coming back around a hero would shut him in the ice.
+    co_await Until(std::bind_front(&iceBienMat::IsClear, this));
     anim->SetFlag("isBienMat", false);
     anim->SetEnabled(true);
 }

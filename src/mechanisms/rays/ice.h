@@ -46,7 +46,8 @@ private:
 };
 
 /// A block of ice that vanishes for a while. Its clips say when it cracks and goes; at their cue it stays
-/// gone for seven seconds and then tells its animator to bring it back.
+/// gone for seven seconds, and as long after as a hero stands where it was, and then tells its animator to
+/// bring it back.
 class iceBienMat final : public Component {
 public:
     Ref<Animator> anim;
@@ -59,6 +60,7 @@ public:
 private:
     void OnCreate() override;
     Routine StayGone();
+    bool IsClear() const;
 };
 
 }  // namespace ember

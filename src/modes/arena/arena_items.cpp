@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tween.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 #include "modes/arena/arena_actors.h"
 #include "modes/arena/arena_animation.h"
@@ -39,7 +40,7 @@ void DamageItemController::UpdateText() {
         case ItemType::XDamage:
         case ItemType::ReducingPercentDamage: displayValueText->SetText(ChangeText(value, itemType)); break;
         case ItemType::ReducingDameOfBoss: {
-            if (titleText) titleText->SetText("BOSS");
+            if (titleText) titleText->SetText(CustomLocalization::Get("BOSS"));
             displayValueText->SetText(fmt::format("-{}", value));
             const auto look = static_cast<size_t>(GameConfig::ArenaBossSkinSelectedID.Get());
             if (itemSpriteRender && look < listHeadBoss.size())

@@ -9,6 +9,7 @@
 #include "frame/events.h"
 #include "frame/figures/animation_names.h"
 #include "frame/figures/mix_skin.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 #include "home/fly_in/add_item_effect_manager.h"
 #include "modes/clash/clash_battle.h"
@@ -76,14 +77,14 @@ void ClashModeResultPanel::ShowResult() {
     xRewardCoinValueBtnText->SetText("+" + std::to_string(2 * coinEarnOfLevel));
     if (result->isWin && !result->isLose) {
         levelText->SetText("LEVEL " + std::to_string(ClashModeCurrentLevel - 1));
-        resultTitleText->SetText("VICTORY");
+        resultTitleText->SetText(CustomLocalization::Get("VICTORY"));
         SetRewardAdsWin();
         SetShown(losePopup, false);
         SetShown(winPopup, true);
         Start(NoThanksLater());
     } else if (result->isLose && !result->isWin) {
         levelText->SetText("LEVEL " + std::to_string(ClashModeCurrentLevel.Get()));
-        resultTitleText->SetText("DEFEAT");
+        resultTitleText->SetText(CustomLocalization::Get("DEFEAT"));
         SetShown(losePopup, true);
         SetShown(winPopup, false);
         const bool isDoubled = coinEarnOfLevel >= kDoubleOfferCoins;

@@ -1,4 +1,5 @@
 #include "mechanisms/gates/button_gates.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/slider.h"
 #include "mechanisms/mechanism_yard.h"
 
@@ -63,6 +64,20 @@ TEST_F(GroupTest, ClicksOncePerPressAndNotWhenTheGateIsAlreadyOpen) {
     Put(true, {0, 0});
     driver.Wait(0.5);
     EXPECT_EQ(CountOf("pushbutton"), 2);
+}
+
+TEST_F(GroupTest, AGateRumblesWhileItSlidesAndRestsQuiet) {
+    const AudioSource& rumble = *Named<AudioSource>("gateOne");
+    EXPECT_EQ(rumble.volume, 0);
+    Put(true, {0, 0});
+    driver.Wait(0.5);
+    EXPECT_FLOAT_EQ(rumble.volume, 1);
+    Time::SetScale(0);
+    driver.Step(2);
+    EXPECT_EQ(rumble.volume, 0);
+    Time::SetScale(1);
+    driver.Wait(2);
+    EXPECT_EQ(rumble.volume, 0);
 }
 
 TEST_F(GroupTest, TheSecondGroupKeepsApartAndSilent) {

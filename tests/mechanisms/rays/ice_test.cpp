@@ -143,6 +143,17 @@ TEST_F(VanishingIceTest, IsGoneForSevenSecondsAfterItsCueAndComesBack) {
     EXPECT_TRUE(IsSolid());
 }
 
+TEST_F(VanishingIceTest, WaitsForAHeroWhereItWasBeforeItComesBack) {
+    Named("ice")->SetPosition({0, 0});
+    driver.Wait(3.5);
+    Put(true, {0, 0});
+    driver.Wait(8);
+    EXPECT_FALSE(IsSolid());
+    Put(true, {-3, 0});
+    driver.Wait(1);
+    EXPECT_TRUE(IsSolid());
+}
+
 TEST_F(VanishingIceTest, DropsTheHeroWhoStandsOnItWhenItGoes) {
     Put(true, {0, 3});
     driver.Wait(2.5);
