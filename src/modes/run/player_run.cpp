@@ -185,18 +185,9 @@ void PlayerRun::HidePlayer() {
 }
 
 void PlayerRun::Lose(bool withEffects) {
-    forceJump = canJump = canMove = false;
-    isDead = true;
-    col->SetEnabled(false);
     if (iconPower) iconPower->SetActive(false);
-    meshRenderer->SetEnabled(false);
-    Halt();
-    body->type = BodyType::Static;
-    if (!withEffects) return;
-    const NameItemPool effect = isRed() ? NameItemPool::DeadFireVFX : NameItemPool::DeadIceVFX;
-    PoolingManager::ShowVFX(effect, node->Position() + Vec2{0, 0.5f}, kEffectSeconds);
-    Vibration::Vibrate(Vibration::Failure);
-    PlaySound("Die");
+    StopDead();
+    if (withEffects) ShowDeath(isRed() ? NameItemPool::DeadFireVFX : NameItemPool::DeadIceVFX);
 }
 
 void PlayerRun::PlayerRevive() {
@@ -224,9 +215,7 @@ void PlayerRun::SetActivePower(bool show) {
 }
 
 void PlayerRun::TriggerEnterItem(ItemModeTsunami& item) {
-    itemTarget = &item;
-    if (item.hasTarget) return;
-    item.hasTarget = hasTarget = true;
+    if (!ClaimItem(item)) return;
     if (ModeRunController::Instance()->numberPowerPlayer < item.numberPower) return;
     attacking = true;
     item.DestroyItem();
@@ -241,9 +230,7 @@ void PlayerRun::TriggerEnterItem(ItemModeTsunami& item) {
 }
 
 void PlayerRun::TriggerStayItem(ItemModeTsunami& item) {
-    if (hasTarget) return;
-    itemTarget = &item;
-    if (!item.hasTarget) item.hasTarget = hasTarget = true;
+    if (!hasTarget) ClaimItem(item);
 }
 
 void PlayerRun::TriggerExitItem() { hasTarget = false; }

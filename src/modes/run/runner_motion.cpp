@@ -1,15 +1,19 @@
 #include "modes/run/runner_motion.h"
 
 #include "engine/physics/physics.h"
+#include "engine/skeleton/skeleton.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/audio/vibration.h"
 #include "frame/figures/animation_names.h"
 #include "frame/pool/pooling_manager.h"
 #include "levels/heroes/player_animation_controller.h"
+#include "modes/run/run_pieces.h"
 
 namespace ember {
 namespace {
 
 constexpr float kJumpSoundPause = 0.5f;
+constexpr float kDeathSeconds = 2;
 
 }  // namespace
 
@@ -95,6 +99,28 @@ void RunnerMotion::Halt() {
     body->velocity = {};
     body->angularVelocity = 0;
     velocity = {};
+}
+
+bool RunnerMotion::ClaimItem(ItemModeTsunami& item) {
+    itemTarget = &item;
+    if (item.hasTarget) return false;
+    item.hasTarget = hasTarget = true;
+    return true;
+}
+
+void RunnerMotion::StopDead() {
+    forceJump = canJump = canMove = false;
+    isDead = true;
+    col->SetEnabled(false);
+    meshRenderer->SetEnabled(false);
+    Halt();
+    body->type = BodyType::Static;
+}
+
+void RunnerMotion::ShowDeath(NameItemPool burst) {
+    PoolingManager::ShowVFX(burst, node->Position() + Vec2{0, 0.5f}, kDeathSeconds);
+    Vibration::Vibrate(Vibration::Failure);
+    PlaySound("Die");
 }
 
 }  // namespace ember

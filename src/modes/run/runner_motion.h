@@ -9,6 +9,7 @@ class Collider;
 class ItemModeTsunami;
 class PlayerAnimationController;
 class Skeleton;
+enum class NameItemPool;
 
 /// What the run's runners and the tsunami's do alike: a smoothed pace to the right, the jump's take-off,
 /// the landing pose's count-down, and the run, push and idle poses. Each mode says how it jumps, lands and
@@ -64,6 +65,12 @@ protected:
     void CountDownJumpDown();
     void SetAnimationWithMove();
     void Halt();
+    /// Takes the obstacle as this runner's target; answers whether no runner had claimed it before.
+    bool ClaimItem(ItemModeTsunami& item);
+    /// Stops the runner where it is, hidden and out of everything's way.
+    void StopDead();
+    /// The burst, the buzz and the cry of a runner's death.
+    void ShowDeath(NameItemPool burst);
 
     Ref<Body> body;
     Ref<Collider> col;

@@ -21,7 +21,6 @@ constexpr float kEntrySeconds = 1;
 constexpr float kFastPerRatio = 1.2f;
 /// Half the width of the strip under the origin that finds the ground.
 constexpr float kFeet = 0.1f;
-constexpr float kEffectSeconds = 2;
 constexpr float kPullSeconds = 0.05f;
 constexpr float kPullGap = 0.2f;
 constexpr float kKillDelay = 0.15f;
@@ -152,10 +151,7 @@ void PlayerModeTsunami::OnCollisionEnter(const Collision& collision) {
         isPushItem = true;
         Mode().SetNumberPlayerPush(1);
     }
-    itemTarget = item;
-    if (item->hasTarget) return;
-    item->hasTarget = hasTarget = true;
-    if (Mode().valuePower() >= item->numberPower) HitItem(*item);
+    if (ClaimItem(*item) && Mode().valuePower() >= item->numberPower) HitItem(*item);
 }
 
 void PlayerModeTsunami::HitItem(ItemModeTsunami& item) {
@@ -169,9 +165,7 @@ void PlayerModeTsunami::HitItem(ItemModeTsunami& item) {
 void PlayerModeTsunami::OnCollisionStay(const Collision& collision) {
     if (hasTarget || !collision.other.HasTag("ItemTsunami")) return;
     const Ref<ItemModeTsunami> item = collision.other.node->GetAbove<ItemModeTsunami>();
-    if (!item || item->hasTarget) return;
-    itemTarget = item;
-    item->hasTarget = hasTarget = true;
+    if (item && !item->hasTarget) ClaimItem(*item);
 }
 
 void PlayerModeTsunami::OnCollisionExit(const Collision& collision) {
@@ -191,16 +185,9 @@ void PlayerModeTsunami::OnBecameInvisible() {
 
 void PlayerModeTsunami::PlayerDead() {
     if (isDead) return;
-    forceJump = canJump = canMove = false;
-    isDead = true;
-    col->SetEnabled(false);
-    meshRenderer->SetEnabled(false);
-    Halt();
-    body->type = BodyType::Static;
+    StopDead();
     hasShow = false;
-    PoolingManager::ShowVFX(NameItemPool::DeadFireVFX, node->Position() + Vec2{0, 0.5f}, kEffectSeconds);
-    Vibration::Vibrate(Vibration::Failure);
-    PlaySound("Die");
+    ShowDeath(NameItemPool::DeadFireVFX);
 }
 
 void PlayerModeTsunami::PlayerRevive() {
