@@ -16,7 +16,6 @@
 namespace ember {
 namespace {
 
-constexpr float kJumpSoundPause = 0.5f;
 /// A runner blocked by an obstacle jumps this much short of the spot, where it stands pressed against it.
 constexpr float kBlockedJumpSlack = 0.04f;
 constexpr float kPaceChange = 0.05f;
@@ -35,10 +34,7 @@ Ref<PlayerRun> RunnerOf(const Collider& other) {
 }
 
 void PlayerRun::Describe(Schema<PlayerRun>& schema) {
-    schema.Field("normalSpeed", &PlayerRun::normalSpeed)
-        .Field("m_JumpForce", &PlayerRun::m_JumpForce)
-        .Field("m_MovementSmoothing", &PlayerRun::m_MovementSmoothing)
-        .Link("handObject", &PlayerRun::handObject)
+    schema.Include<RunnerMotion>()
         .Link("knifeS3", &PlayerRun::knifeS3)
         .Link("iconPower", &PlayerRun::iconPower);
 }
@@ -99,31 +95,12 @@ void PlayerRun::OnFrame() {
         }
         horizontalMove = speed;
         if (!jump) jump = CheckJump();
-        TryJump();
+        TryTakeOff();
     } else {
         horizontalMove = 0;
         jump = false;
     }
-    if (isJumpDown) {
-        timeJumpDown -= Time::Delta();
-        if (timeJumpDown <= 0) isJumpDown = false;
-    }
-}
-
-void PlayerRun::OnPhysicsStep() {
-    if (!startPlayer || attacking) return;
-    Move(horizontalMove * Time::PhysicsStep());
-    SetAnimationWithMove();
-    SetAnimationWithVelocity();
-}
-
-void PlayerRun::Move(float move) {
-    const float step = Time::PhysicsStep();
-    currentMovementSmoothing = move != 0 ? Lerp(currentMovementSmoothing, m_MovementSmoothing, step * 2)
-                                         : Lerp(currentMovementSmoothing, 0.0f, step * 4);
-    if (!canMove) return;
-    targetVelocity = {move, body->velocity.y};
-    body->velocity = SmoothDamp(body->velocity, targetVelocity, velocity, currentMovementSmoothing, step);
+    CountDownJumpDown();
 }
 
 bool PlayerRun::CheckJump() {
@@ -135,51 +112,12 @@ bool PlayerRun::CheckJump() {
     return true;
 }
 
-void PlayerRun::TryJump() {
-    if (!m_Grounded || !jump || !canJump || !forceJump) return;
-    body->velocity.y = m_JumpForce;
-    if (audioJump) {
-        audioJump = false;
-        Stop("CheckAudio");
-        Delay("CheckAudio", kJumpSoundPause, [this] { audioJump = true; });
-        PlaySound("JumpIce");
-        PoolingManager::Instance()->GetObject(NameItemPool::Jump, node->Position());
-    }
-    if (node->IsRiding()) node->SetParent(node->Parent());
-    playerAnimationControl->SetAnimationWithLoop(CharacterState::JumpUp, false, 1);
-}
-
 void PlayerRun::SetCheckGround(bool value) {
     m_Grounded = value;
     if (!value && jump) {
         isJumping = true;
         jump = false;
         isJumpDown = false;
-    }
-}
-
-void PlayerRun::SetAnimationWithMove() {
-    const float vx = targetVelocity.x;
-    timeScaleRunAnim = std::abs(vx) >= 0.1f ? std::abs(vx) * 0.5f : 1;
-    const bool airborne = isJumping || onAir;
-    if (isPushItem) {
-        if (airborne) return;
-        if (std::abs(vx) >= 0.01f) {
-            if (!canMove) return;
-            if (handObject) handObject->SetActive(true);
-            Play(CharacterState::Push, true, timeScaleRunAnim);
-        } else if (!isJumpDown) {
-            if (handObject) handObject->SetActive(false);
-            Play(CharacterState::Idle, true, 1);
-        }
-        return;
-    }
-    if (handObject) handObject->SetActive(false);
-    if (airborne) return;
-    if (vx != 0) {
-        if (canMove) Play(pushBox ? std::string(CharacterState::Push) : RunName(), true, timeScaleRunAnim);
-    } else if (!isJumpDown) {
-        Play(CharacterState::Idle, true, 1);
     }
 }
 
@@ -211,16 +149,11 @@ void PlayerRun::SetAnimationWithVelocity() {
     }
 }
 
-std::string PlayerRun::RunName() const { return Weapon::Selected().Run(idSkinPlayer); }
-
-bool PlayerRun::CheckHasJump() {
-    if (jump || !canJump || !forceJump || isPushItem) return false;
-    if (attacking) {
-        attacking = false;
-        canJump = canMove = true;
-    }
-    return true;
+std::string PlayerRun::MovingAnimation() const {
+    return pushBox ? std::string(CharacterState::Push) : RunName();
 }
+
+std::string PlayerRun::RunName() const { return Weapon::Selected().Run(idSkinPlayer); }
 
 void PlayerRun::SetPush(bool value) {
     if (value == isPushItem) return;
@@ -264,12 +197,6 @@ void PlayerRun::Lose(bool withEffects) {
     PoolingManager::ShowVFX(effect, node->Position() + Vec2{0, 0.5f}, kEffectSeconds);
     Vibration::Vibrate(Vibration::Failure);
     PlaySound("Die");
-}
-
-void PlayerRun::Halt() {
-    body->velocity = {};
-    body->angularVelocity = 0;
-    velocity = {};
 }
 
 void PlayerRun::PlayerRevive() {

@@ -1,56 +1,25 @@
 #pragma once
 
-#include "engine/script.h"
+#include "modes/run/runner_motion.h"
 
 namespace ember {
 
-class Body;
 class Collider;
 class EnemyTsunamiMode;
 class ItemModeTsunami;
 class PlayerAnimationController;
-class Skeleton;
 
 /// One runner of a crowd. It runs right by itself, jumps where the leader jumped, stops at what blocks it,
 /// breaks an obstacle that the crowd's power has reached, cuts down the enemies in its reach, and at the
-/// finish runs at the police and dances. The tsunami's runner is one of these too.
-class PlayerRun : public Component {
+/// finish runs at the police and dances.
+class PlayerRun : public RunnerMotion {
 public:
-    Ref<PlayerAnimationController> playerAnimationControl;
-    float m_MovementSmoothing = 0.05f;
-    float currentMovementSmoothing = 0;
-    /// Units a second, times 50: the step time makes a velocity of it.
-    float normalSpeed = 250;
-    bool canMove = true;
-    bool canJump = true;
-    bool forceJump = true;
-    Vec2 velocity;
-    float m_JumpForce = 400;
-    bool jump = false;
-    bool isJumping = false;
-    bool onAir = false;
-    bool isJumpDown = false;
-    float timeJumpDown = 0;
     bool isSetJump = false;
-    int indexPosCheckJump = 0;
-    bool attacking = false;
-    bool isDead = false;
-    bool m_Grounded = false;
-    Ref<Node> handObject;
-    bool startPlayer = false;
-    float horizontalMove = 0;
-    Vec2 targetVelocity;
-    float timeScaleRunAnim = 0;
-    bool runFast = false;
     bool runSlow = false;
     Ref<Node> knifeS3;
     bool pushBox = false;
     int idSkinPlayer = 0;
     int numberShowIdle2 = 0;
-    bool audioJump = true;
-    Ref<ItemModeTsunami> itemTarget;
-    bool hasTarget = false;
-    bool isPushItem = false;
     int numberPlayAnimDance = 0;
     Ref<Node> iconPower;
     bool stopAnimAttack = false;
@@ -63,8 +32,7 @@ public:
     bool isGrounded() const { return m_Grounded; }
 
     void PlayerStart() { startPlayer = true; }
-    bool CheckHasJump();
-    bool CheckHasJumpIsPush() const { return isPushItem && !jump && canMove; }
+    void Play(const std::string& name, bool loop, float speed, std::function<void()> done = {}) override;
     void SetIndexPos(int index);
     void PlayerDead();
     void HidePlayer();
@@ -79,7 +47,6 @@ public:
     void TriggerExitItem();
     void MoveToPolice(float x, int order);
     void SetStopAttack(float x);
-    void Move(float move);
     /// The weapon's attack, once; `done` when it ends.
     void PlayWeaponAttack(const std::string& name, std::function<void()> done);
     /// The sound of a swing of that name with the weapon worn.
@@ -89,26 +56,18 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnPhysicsStep() override;
 
 private:
+    std::string MovingAnimation() const override;
+    void SetAnimationWithVelocity() override;
     bool CheckJump();
-    void TryJump();
-    void SetAnimationWithMove();
-    void SetAnimationWithVelocity();
     std::string RunName() const;
     Routine StartAnimOut();
     Routine ShowIdle2();
     void Lose(bool withEffects);
-    void Play(const std::string& name, bool loop, float speed, std::function<void()> done = {});
     void SetShowItemAttack();
     void PlayAnimAttack();
     Routine SlideX(float x, float seconds, std::function<void()> done);
-    void Halt();
-
-    Ref<Body> body;
-    Ref<Collider> col;
-    Ref<Skeleton> meshRenderer;
 };
 
 /// The feet of a runner: whether it stands on something.

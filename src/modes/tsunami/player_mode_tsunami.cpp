@@ -17,7 +17,6 @@
 namespace ember {
 namespace {
 
-constexpr float kJumpSoundPause = 0.5f;
 constexpr float kEntrySeconds = 1;
 constexpr float kFastPerRatio = 1.2f;
 /// Half the width of the strip under the origin that finds the ground.
@@ -34,11 +33,7 @@ ModeTsunamiController& Mode() { return *ModeTsunamiController::Instance(); }
 }  // namespace
 
 void PlayerModeTsunami::Describe(Schema<PlayerModeTsunami>& schema) {
-    schema.Field("normalSpeed", &PlayerModeTsunami::normalSpeed)
-        .Field("m_JumpForce", &PlayerModeTsunami::m_JumpForce)
-        .Field("m_MovementSmoothing", &PlayerModeTsunami::m_MovementSmoothing)
-        .Field("m_WhatIsGround", &PlayerModeTsunami::m_WhatIsGround)
-        .Link("handObject", &PlayerModeTsunami::handObject);
+    schema.Include<RunnerMotion>().Field("m_WhatIsGround", &PlayerModeTsunami::m_WhatIsGround);
 }
 
 void PlayerModeTsunami::OnCreate() {
@@ -77,10 +72,7 @@ void PlayerModeTsunami::OnFrame() {
         jump = false;
     }
     CheckGround();
-    if (isJumpDown) {
-        timeJumpDown -= Time::Delta();
-        if (timeJumpDown <= 0) isJumpDown = false;
-    }
+    CountDownJumpDown();
 }
 
 void PlayerModeTsunami::Run() {
@@ -120,62 +112,13 @@ void PlayerModeTsunami::CheckGround() {
 }
 
 void PlayerModeTsunami::Jump() {
-    if (!m_Grounded || !jump || !canJump || !forceJump) return;
-    body->velocity.y = m_JumpForce;
+    if (!TryTakeOff()) return;
     jump = false;
-    if (audioJump) {
-        audioJump = false;
-        Stop("CheckAudio");
-        Delay("CheckAudio", kJumpSoundPause, [this] { audioJump = true; });
-        PlaySound("JumpIce");
-        PoolingManager::Instance()->GetObject(NameItemPool::Jump, node->Position());
-    }
-    if (node->IsRiding()) node->SetParent(node->Parent());
-    playerAnimationControl->SetAnimationWithLoop(CharacterState::JumpUp, false, 1);
     isJumping = true;
     isJumpDown = false;
 }
 
-void PlayerModeTsunami::OnPhysicsStep() {
-    if (!startPlayer || attacking) return;
-    Move(horizontalMove * Time::PhysicsStep());
-    SetAnimationWithMove();
-    SetAnimationWithVelocity();
-}
-
-void PlayerModeTsunami::Move(float move) {
-    const float step = Time::PhysicsStep();
-    currentMovementSmoothing = move != 0 ? Lerp(currentMovementSmoothing, m_MovementSmoothing, step * 2)
-                                         : Lerp(currentMovementSmoothing, 0.0f, step * 4);
-    if (!canMove) return;
-    targetVelocity = {move, body->velocity.y};
-    body->velocity = SmoothDamp(body->velocity, targetVelocity, velocity, currentMovementSmoothing, step);
-}
-
-void PlayerModeTsunami::SetAnimationWithMove() {
-    const float vx = targetVelocity.x;
-    timeScaleRunAnim = std::abs(vx) >= 0.1f ? std::abs(vx) * 0.5f : 1;
-    const bool airborne = isJumping || onAir;
-    if (isPushItem) {
-        if (airborne) return;
-        if (std::abs(vx) >= 0.01f) {
-            if (!canMove) return;
-            if (handObject) handObject->SetActive(true);
-            Play(CharacterState::Push, true, timeScaleRunAnim);
-        } else if (!isJumpDown) {
-            if (handObject) handObject->SetActive(false);
-            Play(CharacterState::Idle, true, 1);
-        }
-        return;
-    }
-    if (handObject) handObject->SetActive(false);
-    if (airborne) return;
-    if (vx != 0) {
-        if (canMove) Play(CharacterState::Run, true, timeScaleRunAnim);
-    } else if (!isJumpDown) {
-        Play(CharacterState::Idle, true, 1);
-    }
-}
+std::string PlayerModeTsunami::MovingAnimation() const { return CharacterState::Run; }
 
 void PlayerModeTsunami::SetAnimationWithVelocity() {
     // A jump that is wanted stays wanted until it is made: the runner's own frame makes it.
@@ -199,15 +142,6 @@ void PlayerModeTsunami::Land(const std::string& name, float speed, float seconds
     timeJumpDown = seconds;
     Play(name, false, speed);
     PoolingManager::Instance()->GetObject(NameItemPool::JumpDown, node->Position());
-}
-
-bool PlayerModeTsunami::CheckHasJump() {
-    if (jump || !canJump || !forceJump || isPushItem) return false;
-    if (attacking) {
-        attacking = false;
-        canJump = canMove = true;
-    }
-    return true;
 }
 
 void PlayerModeTsunami::OnCollisionEnter(const Collision& collision) {
@@ -267,12 +201,6 @@ void PlayerModeTsunami::PlayerDead() {
     PoolingManager::ShowVFX(NameItemPool::DeadFireVFX, node->Position() + Vec2{0, 0.5f}, kEffectSeconds);
     Vibration::Vibrate(Vibration::Failure);
     PlaySound("Die");
-}
-
-void PlayerModeTsunami::Halt() {
-    body->velocity = {};
-    body->angularVelocity = 0;
-    velocity = {};
 }
 
 void PlayerModeTsunami::PlayerRevive() {
