@@ -42,14 +42,28 @@ TEST_F(BeamTest, BouncesOffAMirrorAsOffGlass) {
     EXPECT_THAT(Drawn(), ElementsAre(IsAt(0, 2), IsAt(3.86f, 2, 0.01f), IsAt(3.86f, 7.5f, 0.01f)));
 }
 
-TEST_F(BeamTest, StopsAfterElevenHitsBetweenMirrorsFacingEachOther) {
+struct Limit {
+    int maxReflections;
+    int hits;
+};
+
+void PrintTo(const Limit& limit, std::ostream* out) { *out << "at most " << limit.maxReflections; }
+
+/// A beam between two mirrors that face each other.
+class LimitTest : public BeamTest, public testing::WithParamInterface<Limit> {};
+
+TEST_P(LimitTest, StopsOneHitPastItsReflectionsAndLightsNothing) {
     Mirror("left", {-3, 2}, 0);
     Mirror("right", {3, 2}, 0);
-    Lamp("BlueBeam", {1, 0});
+    Build(fmt::format("lamp: {{use: BlueBeam, at: [0, 2], tia: {{maxReflections: {}}}}}",
+                      GetParam().maxReflections));
     driver.Step();
-    EXPECT_THAT(Drawn(), SizeIs(12));
-    EXPECT_EQ(Named<tia>("lamp")->currentReflections, 11);
+    EXPECT_THAT(Drawn(), SizeIs(GetParam().hits + 1));
+    EXPECT_EQ(Named<tia>("lamp")->currentReflections, GetParam().hits);
+    EXPECT_FALSE(Named<tia>("lamp")->ropeMove);
 }
+
+INSTANTIATE_TEST_SUITE_P(Limits, LimitTest, testing::Values(Limit{10, 11}, Limit{3, 4}, Limit{0, 1}));
 
 struct BeamEnd {
     std::string lamp;
