@@ -119,8 +119,7 @@ void PausePanel::SkipLevelAdsBtnClick() {
     OfferReward(RewardID::SkipInGame, {this, &PausePanel::SkipLevel});
 }
 
-void PausePanel::SkipLevel() {
-    GameManager::restartedLevel = false;
+void PauseBase::SkipToNextLevel() {
     GameConfig::SetLevelUnLock(GameConfig::CurrentLevel);
     AnalyticsService::LogEvent(fmt::format("Lv_Com{}", GameConfig::CurrentLevel.Get()));
     GameTool::UIManager::Instance()->ShowPreviousPage();
@@ -130,6 +129,11 @@ void PausePanel::SkipLevel() {
     GameConfig::CurrentLevel = GameConfig::GetlevelUnlock() + 1;
     MainMenuManager::isChooseLevelSelected = false;
     SceneMgr::Instance()->LoadSceneLevel(GameConfig::CurrentLevel);
+}
+
+void PausePanel::SkipLevel() {
+    GameManager::restartedLevel = false;
+    SkipToNextLevel();
 }
 
 void PausePanel::HomeBtnClick() {

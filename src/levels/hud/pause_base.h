@@ -34,6 +34,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// After a skip by ad: this level counts as completed, and the first one not yet completed starts.
+    void SkipToNextLevel();
 
 private:
     enum class Setting { Music, SoundFX, Vibrate, ModeBlood };

@@ -95,17 +95,7 @@ void PauseModeRun::SkipLevelAdsBtnClick() {
     OfferReward(RewardID::SkipInGame, {this, &PauseModeRun::SkipLevel});
 }
 
-void PauseModeRun::SkipLevel() {
-    if (GameConfig::GetlevelUnlock() < GameConfig::CurrentLevel)
-        GameConfig::SetLevelUnLock(GameConfig::CurrentLevel);
-    AnalyticsService::LogEvent(fmt::format("Lv_Com{}", GameConfig::CurrentLevel.Get()));
-    GameTool::UIManager::Instance()->ShowPreviousPage();
-    Time::SetScale(1);
-    ToastMgr::Instance()->Show("Skip Level");
-    GameConfig::CurrentLevel = GameConfig::GetlevelUnlock() + 1;
-    MainMenuManager::isChooseLevelSelected = false;
-    SceneMgr::Instance()->LoadSceneLevel(GameConfig::CurrentLevel);
-}
+void PauseModeRun::SkipLevel() { SkipToNextLevel(); }
 
 void RevivePanelModeRun::ReplayBtnClick() {
     API::Instance()->HideBanner();
