@@ -65,7 +65,7 @@ TEST_F(Playtest, AStepThatDoesNotHoldSaysWhereAndWhatItSaw) {
                 HasSubstr("line 2 (tap locked): no button 'locked' is in reach; saw {"));
     for (const char* script :
          {"expect text \"A POPUP\"", "expect text \"Page 3\"", "tap cell18", "until scene Home",
-          "pref a 3\nexpect pref a 3.0", "tap open\nwait 1\ntap greet", "jump"}) {
+          "pref a 3\nexpect pref a 3.0", "tap open\nwait 1\ntap greet", "jump", "map whole.png"}) {
         EXPECT_NE(ErrorOf<StepFailure>(script), "") << script;
     }
     for (const char* script :

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "engine/core/text.h"
+#include "engine/graphics/camera.h"
+#include "engine/kits/follow_camera.h"
 #include "playtest/heroes.h"
 #include "playtest/screen.h"
 #include "playtest/shortcuts.h"
@@ -29,6 +31,22 @@ Ads ReadAdHabit(Line& line) {
     if (word == std::end(kWords))
         throw ScriptError(fmt::format("expected one of {}", fmt::join(kWords, ", ")));
     return static_cast<Ads>(word - kWords);
+}
+
+/// The whole level in one picture: the camera is framed on the level's bounds for it, then put back.
+Bitmap ShootWholeLevel(Driver& driver) {
+    const Ref<FollowCamera> follow = FollowCamera::Main();
+    const Ref<Camera> camera = Camera::Main();
+    if (!follow || !follow->boundaries || !camera) throw StepFailure("no level is on the screen");
+    const Rect bounds = *follow->boundaries;
+    const Vec2 position = camera->node->Position();
+    const float size = camera->size;
+    camera->node->SetPosition(bounds.Center());
+    camera->size = std::max(bounds.Size().y, bounds.Size().x / camera->GetView().Aspect()) / 2;
+    Bitmap picture = driver.Screenshot();
+    camera->node->SetPosition(position);
+    camera->size = size;
+    return picture;
 }
 
 }  // namespace
@@ -108,6 +126,8 @@ bool ScriptRunner::RunCheckStep(const std::string& step, Line& line) {
         }
     } else if (step == "shot") {
         driver.Screenshot().SavePng(line.Word());
+    } else if (step == "map") {
+        ShootWholeLevel(driver).SavePng(line.Word());
     } else if (step == "print") {
         out << DescribeScreen() << std::endl;
     } else {
