@@ -1,6 +1,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "home/offers/skin_in_game.h"
+#include "home/word/letters.h"
+#include "levels/combat/knife_in_game.h"
+#include "levels/pickups/key_chest.h"
+#include "levels/pickups/reward_items.h"
+#include "playtest/heroes.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
 
@@ -14,6 +20,26 @@ struct Run {
     std::filesystem::path script;
     std::uint64_t seed;
 };
+
+/// Where the letter, the chest key and the other pickups of the level hang, shown or not.
+std::vector<Vec2> PickupPlaces() {
+    std::vector<Vec2> places;
+    for (const Ref<Node>& root : World::Roots()) {
+        root->Visit([&](Node& node) {
+            if (node.Get<LetterIngameController>() || node.Get<KeyChest>() || node.Get<RewardPickup>() ||
+                node.Get<KnifeInGame>() || node.Get<SkinInGame>())
+                places.push_back(node.Position());
+            return true;
+        });
+    }
+    return places;
+}
+
+/// Within a hero's reach from where he stands or jumps.
+bool IsInReach(Vec2 hero, Vec2 pickup) {
+    const Vec2 offset = pickup - hero;
+    return std::abs(offset.x) <= 0.8f && offset.y >= -0.6f && offset.y <= 1.8f;
+}
 
 void PrintTo(const Run& run, std::ostream* out) {
     *out << run.script.stem() << " with the seed " << run.seed;
@@ -34,7 +60,14 @@ class Walkthrough : public GameTest, public testing::WithParamInterface<Run> {
 protected:
     Walkthrough() : GameTest({.seed = GetParam().seed}) {
         driver.beforeFrame = [this] {
-            if (!firstFrame && Scenes::ActiveName() == level) firstFrame = driver.FrameCount();
+            if (Scenes::ActiveName() != level) return;
+            if (!firstFrame) {
+                firstFrame = driver.FrameCount();
+                unreached = PickupPlaces();
+            }
+            for (const playtest::HeroView& hero : playtest::Heroes()) {
+                std::erase_if(unreached, [&](Vec2 pickup) { return IsInReach(hero.position, pickup); });
+            }
             if (!winFrame && Analytics::WasSent("Lv_Com" + number)) winFrame = driver.FrameCount();
         };
     }
@@ -43,6 +76,7 @@ protected:
     const std::string number = level.substr(level.find('_') + 1);
     std::optional<std::int64_t> firstFrame;
     std::optional<std::int64_t> winFrame;
+    std::vector<Vec2> unreached;
 };
 
 TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
@@ -54,6 +88,8 @@ TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
     ASSERT_TRUE(firstFrame && winFrame) << "the walkthrough does not win " << level;
     EXPECT_FALSE(Analytics::WasSent("Lv_Failed" + number));
     EXPECT_LE((*winFrame - *firstFrame) * playtest::Driver::kFrameTime, kLongestSeconds);
+    for (const Vec2 pickup : unreached)
+        ADD_FAILURE() << fmt::format("no hero reaches the pickup at ({:.1f}, {:.1f})", pickup.x, pickup.y);
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Walkthrough);
