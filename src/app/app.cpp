@@ -16,12 +16,23 @@ namespace ember {
 namespace {
 
 std::vector<std::filesystem::path> AssetFolders(const AppOptions& options) {
-    std::vector<std::filesystem::path> folders{ASSET_FOLDER, RENDERED_ASSET_FOLDER};
+    const GameFolders game = GameFolders::Find();
+    std::vector<std::filesystem::path> folders{game.assets, game.rendered};
     if (options.extraAssets) folders.insert(folders.begin(), *options.extraAssets);
     return folders;
 }
 
 }  // namespace
+
+GameFolders GameFolders::Find() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path installed = program.parent_path() / INSTALLED_DATA_FOLDER;
+    if (!error && std::filesystem::exists(installed / "assets" / "game.yaml", error)) {
+        return {installed / "assets", installed / "rendered"};
+    }
+    return {ASSET_FOLDER, RENDERED_ASSET_FOLDER};
+}
 
 App::App(const AppOptions& options)
     : engine({AssetFolders(options), options.seed, options.hasWindow}),

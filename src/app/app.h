@@ -9,6 +9,15 @@ namespace ember {
 
 inline constexpr const char* kGameName = "Emberfrost";
 
+/// Where the game's files lie: under the install prefix once installed, else in the source and build trees.
+struct GameFolders {
+    std::filesystem::path assets;
+    /// What the build makes from the assets, such as the sounds.
+    std::filesystem::path rendered;
+
+    static GameFolders Find();
+};
+
 struct AppOptions {
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;

@@ -3,6 +3,18 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/window.h"
+#include "engine/core/files.h"
+
+namespace {
+
+/// A game with a damaged icon still starts.
+std::optional<ember::Bitmap> GameIcon() try {
+    return ember::Bitmap::FromSvg(ember::ReadFile(ember::GameFolders::Find().assets / "icon.svg"));
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace ember;
@@ -12,7 +24,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = options.Read(argc, argv)) return *exitCode;
 
     try {
-        Window window({.title = kGameName, .size = options.screenSize, .fullscreen = fullscreen});
+        Window window(
+            {.title = kGameName, .size = options.screenSize, .fullscreen = fullscreen, .icon = GameIcon()});
         App app(
             {.dataFolder = options.dataFolder ? *options.dataFolder : Device::DefaultDataFolder(kGameName),
              .seed = std::random_device()(),

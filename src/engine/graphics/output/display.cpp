@@ -44,6 +44,16 @@ Display::Display(const DisplayOptions& options) : video(options.offscreen) {
     if (!window) window.reset(open(0));
     if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer) throw Fault("cannot open a window: {}", SDL_GetError());
+    if (options.icon) SetIcon(*options.icon);
+}
+
+void Display::SetIcon(const Bitmap& icon) {
+    Bitmap pixels = icon;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.pixels.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 Vec2 Display::PixelSize() const {

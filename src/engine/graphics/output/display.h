@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/output/draw_list.h"
@@ -18,6 +19,8 @@ struct DisplayOptions {
     bool fullscreen = false;
     /// Needs no desktop and shows nothing: for screenshots.
     bool offscreen = false;
+    /// Shown by the window manager beside the title.
+    std::optional<Bitmap> icon;
 };
 
 /// Hands draw lists to SDL, in a window or in memory.
@@ -46,6 +49,7 @@ private:
         ~Video();
     };
 
+    void SetIcon(const Bitmap& icon);
     SDL_Texture* TextureOfSize(TextureId id, int width, int height);
     void Render(const DrawList& list);
     void RenderPass(const DrawList::Pass& pass);
