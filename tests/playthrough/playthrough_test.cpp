@@ -7,8 +7,11 @@
 namespace ember {
 namespace {
 
+/// On a clock of its own, so that the popups that come with the time of day come the same in every run.
 class Playthrough : public GameTest {
 protected:
+    Playthrough() : GameTest({.clock = ParseDateTime("2026-03-01T10:00:00")}) {}
+
     void Play(const std::string& file) {
         std::ifstream script(InSources("tests/playthrough") / file);
         std::ostringstream printed;
