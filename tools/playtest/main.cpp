@@ -14,10 +14,10 @@ ExitCode Complain(ExitCode code, std::string_view message) {
     return code;
 }
 
-ExitCode RunScript(Driver& driver, std::istream& script) {
+ExitCode RunScript(Driver& driver, std::istream& script, const std::filesystem::path& folder) {
     Player player(driver);
     try {
-        ScriptRunner(driver, player, std::cout).Run(script);
+        ScriptRunner(driver, player, std::cout, folder).Run(script);
         return kAllHeld;
     } catch (const ScriptError& error) {
         return Complain(kBadUsage, error.what());
@@ -26,11 +26,11 @@ ExitCode RunScript(Driver& driver, std::istream& script) {
     }
 }
 
-ExitCode Play(const DriverOptions& options, std::istream& script) {
+ExitCode Play(const DriverOptions& options, std::istream& script, const std::filesystem::path& folder = ".") {
     using namespace std::chrono;
     const auto start = steady_clock::now();
     Driver driver(options);
-    const ExitCode outcome = RunScript(driver, script);
+    const ExitCode outcome = RunScript(driver, script, folder);
     driver.Quit();
     fmt::print("{{\"frames\": {}, \"faults\": {}, \"wallMs\": {}}}\n", driver.FrameCount(),
                driver.FaultCount(), duration_cast<milliseconds>(steady_clock::now() - start).count());
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
         return Complain(kBadUsage, "--clock: expected a time like 2026-03-01T10:00:00");
     if (script == "-") return Play(options, std::cin);
     std::ifstream file(script);
-    return file && !std::filesystem::is_directory(script) ? Play(options, file)
-                                                          : Complain(kBadUsage, "cannot read " + script);
+    return file && !std::filesystem::is_directory(script)
+               ? Play(options, file, std::filesystem::path(script).parent_path())
+               : Complain(kBadUsage, "cannot read " + script);
 }

@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/text.h"
@@ -23,6 +24,12 @@ int ReadLevel(Line& line) {
     const std::optional<int> level = ParseNumber<int>(line.Word());
     if (!level || *level < 1) throw ScriptError("expected the number of a level");
     return *level;
+}
+
+std::vector<std::string> ReadWords(Line& line) {
+    std::vector<std::string> words{line.Word()};
+    while (!line.IsAtEnd()) words.push_back(line.Word());
+    return words;
 }
 
 Ads ReadAdHabit(Line& line) {
@@ -68,7 +75,9 @@ void ScriptRunner::Run(std::istream& script) {
         } catch (const ScriptError& error) {
             throw ScriptError(located(error));
         } catch (const std::runtime_error& failure) {
-            throw StepFailure(fmt::format("{}; saw {}", located(failure), DescribeScreen()));
+            // What a played script saw is told once, by the script that played it.
+            throw StepFailure(isPlayingAlong ? located(failure)
+                                             : fmt::format("{}; saw {}", located(failure), DescribeScreen()));
         }
     }
 }
@@ -95,7 +104,8 @@ bool ScriptRunner::RunSetUpStep(const std::string& step, Line& line) {
     } else if (step == "scene") {
         LaunchIntoScene(driver, line.Word());
     } else if (step == "level") {
-        LaunchIntoLevel(driver, ReadLevel(line));
+        const int level = ReadLevel(line);
+        isPlayingAlong ? AwaitLevel(driver, level) : LaunchIntoLevel(driver, level);
     } else if (step == "quit") {
         player.Hold(std::nullopt);
         driver.Restart();
@@ -115,6 +125,8 @@ bool ScriptRunner::RunPlayStep(const std::string& step, Line& line) {
     else if (step == "monkey") player.Monkey(line.Number());
     else if (step == "walk" || step == "leap") player.Steer(PlaceInLevel(line.Word()), step == "leap");
     else if (step == "drag") std::apply(&Player::Drag, std::tuple{&player, line.Word(), line.Word()});
+    else if (step == "play") PlayAlong(line.Word());
+    else if (step == "settle") Settle(ReadWords(line));
     else return false;
     return true;
 }
@@ -134,6 +146,61 @@ bool ScriptRunner::RunCheckStep(const std::string& step, Line& line) {
         return false;
     }
     return true;
+}
+
+void ScriptRunner::PlayAlong(const std::string& file) {
+    std::ifstream script(scriptFolder / file);
+    if (!script) throw ScriptError("cannot read " + (scriptFolder / file).string());
+    ScriptRunner along(driver, player, out, scriptFolder);
+    along.isPlayingAlong = true;
+    try {
+        along.Run(script);
+    } catch (const ScriptError& error) {
+        throw ScriptError(fmt::format("{}, {}", file, error.what()));
+    } catch (const StepFailure& failure) {
+        throw StepFailure(fmt::format("{}, {}", file, failure.what()));
+    }
+}
+
+void ScriptRunner::Settle(const std::vector<std::string>& buttons) {
+    // Taking a gift comes before closing its popup, as a player would.
+    constexpr std::string_view kWaysOut[] = {"btnClaim",
+                                             "claim",
+                                             "openButton",
+                                             "coinCollect",
+                                             "buttonCollectedSkin",
+                                             "buttonCollectedHeart",
+                                             "buttonCollectedMagnet",
+                                             "get",
+                                             "close",
+                                             "closeButton",
+                                             "btnNothanks",
+                                             "noThanks",
+                                             "noThanksButton",
+                                             "btnNo",
+                                             "closeSkinShopPopupButton"};
+    constexpr int kMostTaps = 30;
+    // The popups of a chain come on one after another, within this.
+    constexpr double kCalmSeconds = 1.5;
+    const auto inReach = [&] {
+        return std::ranges::find_if(buttons,
+                                    [](const std::string& name) { return FindTappable(name).has_value(); });
+    };
+    const auto isInReach = [&] { return inReach() != buttons.end(); };
+    for (int taps = 0;; ++taps) {
+        if (isInReach() && !driver.WaitUntil(std::not_fn(isInReach), kCalmSeconds))
+            return player.Tap(*inReach());
+        if (taps == kMostTaps)
+            throw StepFailure(fmt::format("none of {} comes in reach", fmt::join(buttons, ", ")));
+        const auto wayOut = std::ranges::find_if(
+            kWaysOut, [](std::string_view name) { return FindTappable(name).has_value(); });
+        // An ad on the screen is the ad viewer's to sit out; the back key closes what has no way out of its
+        // own.
+        if (FindTappable("HouseAd.Close")) driver.Wait(0.5);
+        else if (wayOut != std::end(kWaysOut)) player.Tap(*wayOut);
+        else player.PressBackKey();
+        driver.Wait(0.5);
+    }
 }
 
 ScriptRunner::Condition ScriptRunner::ReadCondition(Line& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 
@@ -11,9 +12,9 @@ namespace ember::playtest {
 /// Runs scripts: one step a line, as docs/playtest.md lists them.
 class ScriptRunner {
 public:
-    /// What `print` prints goes to `output`.
-    ScriptRunner(Driver& game, Player& hands, std::ostream& output)
-        : driver(game), player(hands), out(output) {}
+    /// What `print` prints goes to `output`; `play` finds its scripts in `folder`.
+    ScriptRunner(Driver& game, Player& hands, std::ostream& output, std::filesystem::path folder = ".")
+        : driver(game), player(hands), out(output), scriptFolder(std::move(folder)) {}
 
     /// Throws a `StepFailure` or a `ScriptError` that says which line it was.
     void Run(std::istream& script);
@@ -27,10 +28,18 @@ private:
     bool RunPlayStep(const std::string& step, Line& line);
     bool RunCheckStep(const std::string& step, Line& line);
     static Condition ReadCondition(Line& line);
+    /// Runs another script on the game as it stands: its `level N` waits for that level instead of starting
+    /// it.
+    void PlayAlong(const std::string& file);
+    /// Closes what covers the buttons, by the buttons that let a player out, until one of them is in reach
+    /// and stays so a while; then taps it.
+    void Settle(const std::vector<std::string>& buttons);
 
     Driver& driver;
     Player& player;
     std::ostream& out;
+    std::filesystem::path scriptFolder;
+    bool isPlayingAlong = false;
 };
 
 }  // namespace ember::playtest

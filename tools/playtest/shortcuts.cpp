@@ -25,6 +25,8 @@ void AwaitArrival(Driver& driver, const std::string& scene) {
         throw StepFailure(fmt::format("the game does not reach the scene '{}'", scene));
 }
 
+bool IsShowing(const std::string& scene) { return Scenes::ActiveName() == scene && *TransitionFX::fadeDone; }
+
 }  // namespace
 
 void LaunchIntoScene(Driver& driver, const std::string& name) {
@@ -40,6 +42,12 @@ void LaunchIntoLevel(Driver& driver, int level) {
     GameConfig::CurrentLevel = level;
     loader.LoadSceneLevel(level);
     AwaitArrival(driver, loader.GetLevelName(level));
+}
+
+void AwaitLevel(Driver& driver, int level) {
+    const std::string scene = SceneMgr::Instance()->GetLevelName(level);
+    if (!driver.WaitUntil([&] { return IsShowing(scene); }))
+        throw StepFailure(fmt::format("the game does not bring on the scene '{}'", scene));
 }
 
 }  // namespace ember::playtest

@@ -10,5 +10,7 @@ namespace ember::playtest {
 void LaunchIntoScene(Driver& driver, const std::string& name);
 /// Makes it the current level, and unlocks nothing.
 void LaunchIntoLevel(Driver& driver, int level);
+/// Waits for the game to bring that level on by itself.
+void AwaitLevel(Driver& driver, int level);
 
 }  // namespace ember::playtest

@@ -41,14 +41,14 @@ TEST_F(MoverTest, ASpiderDropsWithItsLegsStillAndClimbsBackBusy) {
 }
 
 TEST_F(MoverTest, ASpinnerTurnsByFramesAndStandsStillWhilePaused) {
-    const Ref<Node> spinner = Add("spinner: {use: Spinner, with: {z: 3}}");
-    const float from = spinner->LocalRotation();
+    const Ref<Node> wheel = Add("spinner: {use: Spinner, with: {z: 3}}")->Find("look");
+    const float from = wheel->LocalRotation();
     driver.Step(10);
-    EXPECT_FLOAT_EQ(spinner->LocalRotation() - from, 30);
+    EXPECT_FLOAT_EQ(wheel->LocalRotation() - from, 30);
     PostEvent(nullptr, EventID::PauseGame);
     Time::SetScale(0);
     driver.Step(10);
-    EXPECT_FLOAT_EQ(spinner->LocalRotation() - from, 30);
+    EXPECT_FLOAT_EQ(wheel->LocalRotation() - from, 30);
     PostEvent(nullptr, EventID::ContinueGame);
     Time::SetScale(1);
 }
@@ -60,8 +60,10 @@ shuttle:
   aroundMe: {speed: 1, pos1: pos1, pos2: pos2}
   children: {pos1: {at: [-2, 0]}, pos2: {at: [2, 1]}}
 )");
+    const float from = shuttle->Find("look")->LocalRotation();
     driver.Wait(1);
     EXPECT_THAT(shuttle->Position(), IsAt(-1, 0, 0.05f));
+    EXPECT_NE(shuttle->Find("look")->LocalRotation(), from) << "its wheel turns on the way";
     PostEvent(nullptr, EventID::RevivePlayer);
     EXPECT_THAT(shuttle->Position(), IsAt(2, 1));
     driver.Wait(0.5);
