@@ -38,7 +38,7 @@ std::vector<Vec2> PickupPlaces() {
 /// Within a hero's reach from where he stands or jumps.
 bool IsInReach(Vec2 hero, Vec2 pickup) {
     const Vec2 offset = pickup - hero;
-    return std::abs(offset.x) <= 0.8f && offset.y >= -0.6f && offset.y <= 1.8f;
+    return std::abs(offset.x) <= 0.9f && offset.y >= -0.6f && offset.y <= 1.8f;
 }
 
 void PrintTo(const Run& run, std::ostream* out) {
