@@ -21,24 +21,25 @@ struct Run {
     std::uint64_t seed;
 };
 
-/// Where the letter, the chest key and the other pickups of the level hang, shown or not.
-std::vector<Vec2> PickupPlaces() {
-    std::vector<Vec2> places;
+/// What the letter, the chest key and the other pickups of the level cover, shown or not.
+std::vector<Rect> PickupAreas() {
+    std::vector<Rect> areas;
     for (const Ref<Node>& root : World::Roots()) {
         root->Visit([&](Node& node) {
-            if (node.Get<LetterIngameController>() || node.Get<KeyChest>() || node.Get<RewardPickup>() ||
-                node.Get<KnifeInGame>() || node.Get<SkinInGame>())
-                places.push_back(node.Position());
+            const bool isPickup = node.Get<LetterIngameController>() || node.Get<KeyChest>() ||
+                                  node.Get<RewardPickup>() || node.Get<KnifeInGame>() ||
+                                  node.Get<SkinInGame>();
+            if (const Ref<Collider> collider = node.Get<Collider>(); isPickup && collider)
+                areas.push_back(collider->Bounds());
             return true;
         });
     }
-    return places;
+    return areas;
 }
 
-/// Within a hero's reach from where he stands or jumps.
-bool IsInReach(Vec2 hero, Vec2 pickup) {
-    const Vec2 offset = pickup - hero;
-    return std::abs(offset.x) <= 0.9f && offset.y >= -0.6f && offset.y <= 1.8f;
+/// Where a hero's body is, as his collider has it.
+Rect BodyOf(const playtest::HeroView& hero) {
+    return {hero.position + Vec2{-0.3f, 0}, hero.position + Vec2{0.3f, 1.2f}};
 }
 
 void PrintTo(const Run& run, std::ostream* out) {
@@ -63,10 +64,10 @@ protected:
             if (Scenes::ActiveName() != level) return;
             if (!firstFrame) {
                 firstFrame = driver.FrameCount();
-                unreached = PickupPlaces();
+                unreached = PickupAreas();
             }
             for (const playtest::HeroView& hero : playtest::Heroes()) {
-                std::erase_if(unreached, [&](Vec2 pickup) { return IsInReach(hero.position, pickup); });
+                std::erase_if(unreached, [&](const Rect& pickup) { return pickup.Overlaps(BodyOf(hero)); });
             }
             if (!winFrame && Analytics::WasSent("Lv_Com" + number)) winFrame = driver.FrameCount();
         };
@@ -76,7 +77,7 @@ protected:
     const std::string number = level.substr(level.find('_') + 1);
     std::optional<std::int64_t> firstFrame;
     std::optional<std::int64_t> winFrame;
-    std::vector<Vec2> unreached;
+    std::vector<Rect> unreached;
 };
 
 TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
@@ -88,8 +89,10 @@ TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
     ASSERT_TRUE(firstFrame && winFrame) << "the walkthrough does not win " << level;
     EXPECT_FALSE(Analytics::WasSent("Lv_Failed" + number));
     EXPECT_LE((*winFrame - *firstFrame) * playtest::Driver::kFrameTime, kLongestSeconds);
-    for (const Vec2 pickup : unreached)
-        ADD_FAILURE() << fmt::format("no hero reaches the pickup at ({:.1f}, {:.1f})", pickup.x, pickup.y);
+    for (const Rect& pickup : unreached) {
+        const Vec2 middle = pickup.Center();
+        ADD_FAILURE() << fmt::format("no hero reaches the pickup at ({:.1f}, {:.1f})", middle.x, middle.y);
+    }
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Walkthrough);
