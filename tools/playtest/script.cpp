@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/text.h"
@@ -54,6 +55,42 @@ Bitmap ShootWholeLevel(Driver& driver) {
     camera->node->SetPosition(position);
     camera->size = size;
     return picture;
+}
+
+/// What a player taps to get on from a popup: a gift first, then a choice that he has not made yet, then the
+/// way out.
+std::optional<Tappable> NextWayOut(std::set<std::string>& chosen) {
+    constexpr std::string_view kGifts[] = {"btnClaim",
+                                           "claim",
+                                           "openButton",
+                                           "coinCollect",
+                                           "buttonCollectedSkin",
+                                           "buttonCollectedHeart",
+                                           "buttonCollectedMagnet",
+                                           "get"};
+    constexpr std::string_view kChoices[] = {"ChestItem.Tap"};
+    constexpr std::string_view kWaysOut[] = {"close",
+                                             "closeButton",
+                                             "btnNothanks",
+                                             "noThanks",
+                                             "noThanksButton",
+                                             "btnNo",
+                                             "closeSkinShopPopupButton"};
+    const std::vector<Tappable> tappables = Tappables();
+    const auto first = [&](const auto& names, const auto& isFree) -> std::optional<Tappable> {
+        for (const std::string_view name : names) {
+            for (const Tappable& tappable : tappables) {
+                if (tappable.IsCalled(name) && isFree(tappable)) return tappable;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto any = [](const Tappable&) { return true; };
+    if (auto gift = first(kGifts, any)) return gift;
+    if (auto choice =
+            first(kChoices, [&](const Tappable& tappable) { return chosen.insert(tappable.name).second; }))
+        return choice;
+    return first(kWaysOut, any);
 }
 
 }  // namespace
@@ -163,23 +200,8 @@ void ScriptRunner::PlayAlong(const std::string& file) {
 }
 
 void ScriptRunner::Settle(const std::vector<std::string>& buttons) {
-    // Taking a gift comes before closing its popup, as a player would.
-    constexpr std::string_view kWaysOut[] = {"btnClaim",
-                                             "claim",
-                                             "openButton",
-                                             "coinCollect",
-                                             "buttonCollectedSkin",
-                                             "buttonCollectedHeart",
-                                             "buttonCollectedMagnet",
-                                             "get",
-                                             "close",
-                                             "closeButton",
-                                             "btnNothanks",
-                                             "noThanks",
-                                             "noThanksButton",
-                                             "btnNo",
-                                             "closeSkinShopPopupButton"};
-    constexpr int kMostTaps = 30;
+    // Long enough for the longest chain of popups, and their ads.
+    constexpr int kMostSteps = 120;
     // The popups of a chain come on one after another, within this.
     constexpr double kCalmSeconds = 1.5;
     const auto inReach = [&] {
@@ -187,17 +209,16 @@ void ScriptRunner::Settle(const std::vector<std::string>& buttons) {
                                     [](const std::string& name) { return FindTappable(name).has_value(); });
     };
     const auto isInReach = [&] { return inReach() != buttons.end(); };
-    for (int taps = 0;; ++taps) {
+    std::set<std::string> chosen;
+    for (int steps = 0;; ++steps) {
         if (isInReach() && !driver.WaitUntil(std::not_fn(isInReach), kCalmSeconds))
             return player.Tap(*inReach());
-        if (taps == kMostTaps)
+        if (steps == kMostSteps)
             throw StepFailure(fmt::format("none of {} comes in reach", fmt::join(buttons, ", ")));
-        const auto wayOut = std::ranges::find_if(
-            kWaysOut, [](std::string_view name) { return FindTappable(name).has_value(); });
         // An ad on the screen is the ad viewer's to sit out; the back key closes what has no way out of its
         // own.
         if (FindTappable("HouseAd.Close")) driver.Wait(0.5);
-        else if (wayOut != std::end(kWaysOut)) player.Tap(*wayOut);
+        else if (const std::optional<Tappable> wayOut = NextWayOut(chosen)) player.TapAt(wayOut->point);
         else player.PressBackKey();
         driver.Wait(0.5);
     }

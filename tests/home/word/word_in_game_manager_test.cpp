@@ -114,17 +114,15 @@ TEST_F(WordTest, TheLastLetterCelebratesTheWord) {
     EXPECT_TRUE(word->listLetterSlotController.back()->letterDisplayFake->node->IsActive());
 }
 
-// Level 1 gives I and L on the way, level 2 K, L and E, and level 5 the R, which completes the word.
-TEST_F(WordTest, AWordSpeltOverThreeLevelsOpensItsChestAtHome) {
+// Level 1 gives K, I and L on the way, and level 2 the second L, the E and the R, which completes the word.
+TEST_F(WordTest, AWordSpeltOverTwoLevelsOpensItsChestAtHome) {
     WinLevel(1);
-    EXPECT_EQ(GameConfig::CurrentLetterIngameCollected.Get(), "1 I;2 L;");
-    WinLevel(2);
-    EXPECT_EQ(GameConfig::CurrentLetterIngameCollected.Get(), "1 I;2 L;4 E;0 K;3 L;");
+    EXPECT_EQ(GameConfig::CurrentLetterIngameCollected.Get(), "0 K;2 L;1 I;");
     EXPECT_FALSE(*MainMenuManager::isWordComplete);
-    WinLevel(5);
+    WinLevel(2);
     EXPECT_EQ(GameConfig::CurrentIDWordIngame.Get(), 1);
     EXPECT_EQ(GameConfig::CurrentLetterIngameCollected.Get(), "");
-    // The rescued skin's page comes first.
+    // The new weapon's page comes first.
     Play("until button NewSkinUI.ClosePopup \n tap NewSkinUI.ClosePopup \n until text \"WORD COMPLETED\"");
     Play("expect text KILLER \n tap WordCompletedController.OpenButtonClick \n until button noThanksButton");
     EXPECT_FALSE(*MainMenuManager::isWordComplete);
