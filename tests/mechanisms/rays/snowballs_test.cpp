@@ -13,7 +13,8 @@ namespace {
 std::vector<Ref<snowBall>> Flying() {
     std::vector<Ref<snowBall>> balls;
     for (const Ref<Node>& node : World::Roots()) {
-        if (const Ref<snowBall> ball = node->Get<snowBall>(); ball && ball->IsEnabled()) balls.push_back(ball);
+        if (const Ref<snowBall> ball = node->Get<snowBall>(); ball && ball->IsEnabled())
+            balls.push_back(ball);
     }
     return balls;
 }
