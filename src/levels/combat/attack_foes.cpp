@@ -14,7 +14,6 @@
 #include "levels/foes/police_control.h"
 #include "levels/heroes/hero_controller.h"
 #include "levels/heroes/player_animation_controller.h"
-#include "platform/preferences.h"
 
 namespace ember {
 namespace {
@@ -23,10 +22,6 @@ constexpr Vec2 kCardAbove{0, 0.75f};
 constexpr Vec2 kBloodAbove{0, 0.5f};
 constexpr Vec2 kHeadAbove{0, 0.7f};
 constexpr float kBloodSeconds = 0.5f;
-
-bool LevelHoldsChestKey() {
-    return Preferences::GetInt(fmt::format("KeyChest{}", GameConfig::CurrentLevel)) == 0;
-}
 
 }  // namespace
 
@@ -66,7 +61,7 @@ void AttackController::KillPolice() {
     const Ref<PoliceControl> police = target->GetAbove<PoliceControl>();
     if (police->isDead) return;
     police->Die();
-    if (LevelHoldsChestKey() && police->hasCard)
+    if (police->CarriesCard())
         PoolingManager::Instance()->GetObject(NameItemPool::CardChest, target->Position() + kCardAbove);
     Bleed(true);
 }

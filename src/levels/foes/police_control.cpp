@@ -4,7 +4,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/profile/game_config.h"
 #include "levels/heroes/hero_controller.h"
-#include "platform/preferences.h"
+#include "levels/pickups/key_chest.h"
 
 namespace ember {
 namespace {
@@ -18,10 +18,6 @@ constexpr float kGuardShortestRest = 1.5f;
 constexpr float kGuardLongestRest = 3.2f;
 constexpr std::string_view kStopChase = "StopChase";
 constexpr std::string_view kShot = "Shot";
-
-bool LevelHoldsCard() {
-    return Preferences::GetInt(fmt::format("KeyChest{}", GameConfig::CurrentLevel)) == 0;
-}
 
 }  // namespace
 
@@ -49,9 +45,11 @@ void PoliceControl::OnStart() {
     playerSkeleton->onEvent.Add({this, &PoliceControl::HearEvent});
 }
 
+bool PoliceControl::CarriesCard() const { return hasCard && !KeyChest::IsTakenIn(GameConfig::CurrentLevel); }
+
 void PoliceControl::ChooseAnimations() {
     const std::string scan = hasView ? "scan_" : "";
-    const std::string key = hasCard && LevelHoldsCard() ? "_key" : "";
+    const std::string key = CarriesCard() ? "_key" : "";
     nameAnimIdle = scan + "idle" + key;
     nameAnimWalk = scan + "walk" + key;
     nameAnimRun = scan + "run" + key;

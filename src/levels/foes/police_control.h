@@ -29,6 +29,8 @@ public:
 
     static void Describe(Schema<PoliceControl>& schema);
 
+    /// He has the card, and the level still offers its chest key.
+    bool CarriesCard() const;
     void Die();
     void TurnOffLight();
     /// At the end of a chase: shoot the hero still in sight, or walk on.

@@ -21,9 +21,11 @@ std::string TakenKeyOf(int level) { return fmt::format("KeyChest{}", level); }
 
 }  // namespace
 
+bool KeyChest::IsTakenIn(int level) { return Preferences::GetInt(TakenKeyOf(level)) == 1; }
+
 void KeyChest::OnStart() {
-    const bool isTaken = Preferences::GetInt(TakenKeyOf(GameConfig::CurrentLevel)) == 1;
-    if (isTaken || GameConfig::AvailableKeys > kMostKeysOffered) node->Parent()->SetActive(false);
+    if (IsTakenIn(GameConfig::CurrentLevel) || GameConfig::AvailableKeys > kMostKeysOffered)
+        node->Parent()->SetActive(false);
 }
 
 void KeyChest::OnTriggerEnter(Collider& other) {

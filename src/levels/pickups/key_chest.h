@@ -7,6 +7,10 @@ namespace ember {
 /// A level's key to the home screen's chest room: taken once, and offered only while the player holds at most
 /// two. It hides its parent, which carries the look.
 class KeyChest final : public Component {
+public:
+    /// The key of that level has been taken, so the level no longer offers it.
+    static bool IsTakenIn(int level);
+
 private:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;

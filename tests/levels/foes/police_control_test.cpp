@@ -27,19 +27,22 @@ struct GuardTest : FoeStage {
 };
 
 struct Look {
-    bool hasView, hasCard, keyTaken;
+    bool hasView, hasCard;
+    /// What the level's chest key has saved; only 1 says that it has been taken.
+    std::optional<int> keySaved;
     std::string walk, run;
 };
 
 void PrintTo(const Look& look, std::ostream* out) {
-    *out << "view " << look.hasView << ", card " << look.hasCard << ", key taken " << look.keyTaken;
+    *out << "view " << look.hasView << ", card " << look.hasCard << ", key saved "
+         << look.keySaved.value_or(-1);
 }
 
 struct GuardLookTest : GuardTest, testing::WithParamInterface<Look> {};
 
 TEST_P(GuardLookTest, TheGuardsAnimationsTellHisViewAndHisCard) {
     const Look& look = GetParam();
-    if (look.keyTaken) Preferences::SetInt("KeyChest1", 1);
+    if (look.keySaved) Preferences::SetInt("KeyChest1", *look.keySaved);
     AddGuard(fmt::format("{{hasView: {}, hasCard: {}}}", look.hasView, look.hasCard));
     driver.Wait(0.2);
     EXPECT_EQ(Plays(), look.walk);
@@ -50,11 +53,12 @@ TEST_P(GuardLookTest, TheGuardsAnimationsTellHisViewAndHisCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GuardLookTest,
-                         testing::Values(Look{false, false, false, "walk", "run"},
-                                         Look{true, false, false, "scan_walk", "scan_run"},
-                                         Look{false, true, false, "walk_key", "run_key"},
-                                         Look{true, true, false, "scan_walk_key", "scan_run_key"},
-                                         Look{true, true, true, "scan_walk", "scan_run"}));
+                         testing::Values(Look{false, false, {}, "walk", "run"},
+                                         Look{true, false, {}, "scan_walk", "scan_run"},
+                                         Look{false, true, {}, "walk_key", "run_key"},
+                                         Look{true, true, {}, "scan_walk_key", "scan_run_key"},
+                                         Look{true, true, 1, "scan_walk", "scan_run"},
+                                         Look{true, true, 2, "scan_walk_key", "scan_run_key"}));
 
 struct Sighting {
     std::string name;
