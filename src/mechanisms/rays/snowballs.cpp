@@ -1,7 +1,7 @@
 #include "mechanisms/rays/snowballs.h"
 
 #include "engine/animation/animator.h"
-#include "engine/physics/shapes.h"
+#include "engine/physics/physics.h"
 
 namespace ember {
 namespace {
@@ -48,7 +48,12 @@ void snowBall::OnStart() {
     node->Get<CircleCollider>()->SetEnabled(false);
 }
 
-void snowBall::OnFrame() { node->Move({index * Time::Delta(), 0}); }
+void snowBall::OnFrame() {
+    const float step = index * Time::Delta();
+    node->Move({step, 0});
+    flown += std::abs(step);
+    if (flown > Physics::kEndless) node->Destroy();
+}
 
 void snowBall::OnTriggerEnter(Collider& other) {
     // A hero's reach and magnet are no part of him: the ball flies on until it touches him.
