@@ -19,8 +19,8 @@ constexpr float kGateSpeed = 1;
 constexpr float kMirrorUpright = 90;
 constexpr float kMirrorFlat = 0;
 
-/// Positive once pushed over: a lever drawn mirrored starts leaning the other way, and is pushed from the other
-/// side.
+/// Positive once pushed over: a lever drawn mirrored starts leaning the other way, and is pushed from the
+/// other side.
 float PushedOver(const Node& lever) { return lever.ToWorld().IsMirrored() ? -TurnZ(lever) : TurnZ(lever); }
 
 }  // namespace
