@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas.h"
 #include "frame/events.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/pages/canvas_manager.h"
 #include "frame/pages/dialog.h"
 #include "frame/pages/toast.h"
@@ -118,6 +119,15 @@ TEST_F(CommonWidgets, TheLastToastShowsFromTheNextFrameForItsFullTime) {
     EXPECT_THAT(playtest::VisibleTexts(), ElementsAre("three"));
     driver.Wait(1);
     EXPECT_FALSE(ShowsText("three"));
+}
+
+TEST_F(CommonWidgets, TheToastAndTheBoxSpeakThePlayersLanguage) {
+    CustomLocalization::SetLanguage("VietNamese");
+    ToastMgr::Instance()->Show("Comming Soon");
+    Dialog::Instance()->OpenDialog("UPDATE", "Levels 101 to 120", "NO", "YES", {}, {});
+    Play("wait 0.5");
+    EXPECT_THAT(playtest::VisibleTexts(),
+                testing::IsSupersetOf({"Sắp ra mắt", "CẬP NHẬT", "Levels 101 to 120", "KHÔNG", "CÓ"}));
 }
 
 TEST_F(CommonWidgets, ProfileLabelsFollowTheirValues) {

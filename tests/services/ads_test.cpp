@@ -235,12 +235,15 @@ canvas:
     hud: {anchor: stretch, CanvasDetechBanner: {top: 70, bottom: 10}}
     coins: {CanvasDetechBanner: {useForAnchor: true, anchorPosBanner: [0, -70]}}
     page: {active: false, CheckPanelBannerAds: {showTopAfterDisabled: true}})");
+    std::vector<bool> announced;
+    RegisterListener(hub.Get(), EventID::BannerShowing, [&](bool isShown) { announced.push_back(isShown); });
     hub->bannerConfig = {.inArenaBanner = true, .useBanner = true};
     hub->ShowBanner(Bottom);
     hub->ShowBanner(TopLeft);
     EXPECT_FALSE(World::FindNamed("HouseBanner"));
 
     hub->ShowBanner(Top);
+    EXPECT_THAT(announced, ElementsAre(true));
     driver.Step();
     EXPECT_GT(playtest::FindTappable("HouseAd.Click").value().point.y, 650);
     EXPECT_THAT(Named("coins")->LocalPosition(), IsAt(0, -70));
@@ -253,9 +256,32 @@ canvas:
     Named("page")->SetActive(false);
     EXPECT_TRUE(World::FindNamed("HouseBanner"));
 
+    // The game's own banner and the arena's both ask for the top.
+    announced.clear();
+    hub->bannerConfig.inGameBanner = true;
+    hub->ShowBanner(Top);
+    EXPECT_THAT(announced, ElementsAre(true, true));
+
     // The game may end with the page open.
     Named("page")->SetActive(true);
     driver.Restart();
+}
+
+TEST_F(AdsTest, APageThatClosesBeforeTheFirstFrameBringsNoBanner) {
+    driver.Restart();
+    BuildHub();
+    int shown = 0;
+    RegisterListener(hub.Get(), EventID::BannerShowing, [&](bool isShown) { shown += isShown; });
+    hub->bannerConfig = {.inUIBanner = true, .useBanner = true};
+    const Ref<Node> page = Build("page: {CheckPanelBannerAds: {}}");
+    page->SetActive(false);
+    EXPECT_EQ(shown, 0);
+
+    driver.Step(10);
+    hub->bannerConfig = {.inUIBanner = true, .useBanner = true};
+    page->SetActive(true);
+    page->SetActive(false);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(AdsTest, SettingsCanTakeTheKeyAwayOrOnlyPretendAds) {

@@ -46,7 +46,8 @@ TEST_F(HubTest, RemoteRecordsStartFromTheBuiltInValuesAndReachTheTables) {
     driver.SetRemote("game_remote", R"({"MagnetTime": 12.5, "DefaultBlood": 1.0, "unknown": {}})");
     driver.SetRemote("level_config_v141", R"({"ListLevel": [1, 2, 5]})");
     driver.SetRemote("word_config", R"("{\r\"ListWordInGame\": [\"ICE\"]}")");
-    driver.SetRemote("skin_remote_2", R"({"skinRescueDefaults": [1, 2, 3, 4, 5]})");
+    driver.SetRemote("skin_remote_2",
+                     R"({"skinRescueDefaults": [1, 2, 3, 4, 5], "skinRescueLv": [6, 7, 8, 9, 10, 11]})");
     StartHub();
 
     EXPECT_EQ(hub->ApiInfor.AdContentRating, AdContentRating::T);
@@ -56,13 +57,16 @@ TEST_F(HubTest, RemoteRecordsStartFromTheBuiltInValuesAndReachTheTables) {
     EXPECT_EQ(hub->levelConfig.SceneNumberOf(4), 4);
     EXPECT_THAT(*GameConfig::ListWordInGame, ElementsAre("ICE"));
     EXPECT_THAT(*GameConfig::skinRescueDefaults, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(*GameConfig::skinRescueLv, ElementsAre(6, 7, 8, 9, 10, 11));
     EXPECT_TRUE(Log::IsEnabled());
 
     driver.SetRemote("skin_remote_2", R"({"skinRescueDefaults": [1, 2, 3, 4]})");
     driver.Restart();
     const std::vector<int> builtIn = *GameConfig::skinRescueDefaults;
+    const std::vector<int> builtInLevels = *GameConfig::skinRescueLv;
     StartHub();
     EXPECT_EQ(*GameConfig::skinRescueDefaults, builtIn);
+    EXPECT_EQ(*GameConfig::skinRescueLv, builtInLevels);
 }
 
 TEST_F(HubTest, ARecordOfNoUseCostsOnlyItself) {
@@ -205,6 +209,7 @@ TEST_F(HubTest, EachCohortDayIsReportedOnceUntilTheVersionChanges) {
     EXPECT_THAT(launchAfter(48h), IsEmpty());
     EXPECT_TRUE(hub->IsRewardLoaded());
     EXPECT_EQ(API::VersionNumberOf("1.10.2"), 202);
+    EXPECT_EQ(API::VersionNumberOf("2.0"), 20);
 }
 
 TEST_F(HubTest, StoreLinksOfEveryFormOpenThePublishersPage) {

@@ -1,6 +1,5 @@
 #include "frame/flow/kept_root.h"
 
-#include "frame/localization/localize.h"
 #include "frame/pages/dialog.h"
 #include "platform/preferences.h"
 
@@ -17,8 +16,7 @@ void PersistentRoot::OnCreate() {
 void SaveTroubleNotice::OnFrame() {
     if (Preferences::Trouble().empty() || Dialog::Existing()) return;
     SetEnabled(false);
-    Dialog::Instance()->OpenDialog(Languagemanager::Get("NOT SAVED"), Preferences::Trouble(),
-                                   Languagemanager::Get("OK"), {});
+    Dialog::Instance()->OpenDialog("NOT SAVED", Preferences::Trouble(), "OK", {});
 }
 
 Routine LoadingPanel::Lift() {

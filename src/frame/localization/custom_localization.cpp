@@ -131,6 +131,11 @@ std::string Get(std::string_view key) {
     return "";
 }
 
+std::string GetOrKey(std::string_view key) {
+    std::string text = Get(key);
+    return text.empty() ? std::string(key) : text;
+}
+
 bool Exists(std::string_view key) {
     const State& state = Ready();
     return std::ranges::any_of(FormsOf(key), [&](const std::string& form) {

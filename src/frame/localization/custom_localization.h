@@ -20,6 +20,8 @@ inline constexpr bool isActive = true;
 /// Empty for a key that is found nowhere. An entry for the key followed by " Mobile" comes first.
 std::string Get(std::string_view key);
 inline std::string Localize(std::string_view key) { return Get(key); }
+/// For a text that is its own key, as the game's English texts are: the key itself where there is no text.
+std::string GetOrKey(std::string_view key);
 /// Fills in {0}, {1} and so on.
 template <class... Args>
 std::string Format(std::string_view key, const Args&... args) {

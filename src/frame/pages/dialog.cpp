@@ -1,6 +1,7 @@
 #include "frame/pages/dialog.h"
 
 #include "engine/graphics/label.h"
+#include "frame/localization/custom_localization.h"
 
 namespace ember {
 
@@ -18,9 +19,9 @@ void Dialog::Describe(Schema<Dialog>& schema) {
 
 void Dialog::OpenDialog(const std::string& title, const std::string& message, const std::string& yes,
                         Callback<> ok) {
-    tileText->text = title;
-    messageText->text = message;
-    yesText->text = yes;
+    tileText->text = CustomLocalization::GetOrKey(title);
+    messageText->text = CustomLocalization::GetOrKey(message);
+    yesText->text = CustomLocalization::GetOrKey(yes);
     okAction = std::move(ok);
     yesObj->SetActive(true);
     noObj->SetActive(false);
@@ -29,7 +30,7 @@ void Dialog::OpenDialog(const std::string& title, const std::string& message, co
 void Dialog::OpenDialog(const std::string& title, const std::string& message, const std::string& no,
                         const std::string& yes, Callback<> ok, Callback<> cancel) {
     OpenDialog(title, message, yes, std::move(ok));
-    noText->text = no;
+    noText->text = CustomLocalization::GetOrKey(no);
     cancelAction = std::move(cancel);
     noObj->SetActive(true);
 }

@@ -6,7 +6,8 @@ namespace ember {
 
 class Label;
 
-/// The message box. It stays, through scene changes too, until one of its buttons is pressed.
+/// The message box. It stays, through scene changes too, until one of its buttons is pressed. Its texts are
+/// shown in the player's language where the texts have them.
 class Dialog final : public SingletonResource<Dialog> {
 public:
     static void Describe(Schema<Dialog>& schema);

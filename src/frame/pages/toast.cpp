@@ -2,6 +2,7 @@
 
 #include "engine/core/action_queue.h"
 #include "engine/graphics/label.h"
+#include "frame/localization/custom_localization.h"
 
 namespace ember {
 
@@ -14,7 +15,7 @@ void ToastMgr::Show(std::string message) {
         // Its clip starts over, so that each message gets its full time.
         panel->SetActive(false);
         panel->SetActive(true);
-        toastText->text = message;
+        toastText->text = CustomLocalization::GetOrKey(message);
     };
     ActionQueue::Post({this, show});
 }

@@ -28,10 +28,11 @@ private:
     void OnCreate() override;
     Routine Rest();
     Ref<Node> TakeBall() const;
+    void GiveToHeroAtHand(Node& ball) const;
 };
 
 /// A thrown snowball: it flies straight along the world's x axis, through ground, and bursts on anything
-/// else.
+/// else. One that has flown farther than any level reaches is gone.
 class snowBall final : public Component {
 public:
     /// Units a second along x; the sign is the way it flies.
@@ -47,6 +48,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
+
+    float flown = 0;
 };
 
 }  // namespace ember

@@ -1,25 +1,30 @@
 #include "mechanisms/rays/snowballs.h"
+
+#include <sstream>
+
 #include "mechanisms/mechanism_yard.h"
+#include "playtest/script.h"
 
 namespace ember {
 namespace {
 
 /// A snowman at the middle of the floor, throwing to the right.
+/// The balls that fly.
+std::vector<Ref<snowBall>> Flying() {
+    std::vector<Ref<snowBall>> balls;
+    for (const Ref<Node>& node : World::Roots()) {
+        if (const Ref<snowBall> ball = node->Get<snowBall>(); ball && ball->IsEnabled())
+            balls.push_back(ball);
+    }
+    return balls;
+}
+
 struct ThrowerTest : MechanismYard {
     ThrowerTest() {
         Build("thrower: {use: SnowThrower, at: [0, 0], with: {speed: 5}}");
         driver.Step();
     }
     static nemTuyet& Thrower() { return *Named<nemTuyet>("thrower"); }
-    /// The balls that fly.
-    static std::vector<Ref<snowBall>> Flying() {
-        std::vector<Ref<snowBall>> balls;
-        for (const Ref<Node>& node : World::Roots()) {
-            if (const Ref<snowBall> ball = node->Get<snowBall>(); ball && ball->IsEnabled())
-                balls.push_back(ball);
-        }
-        return balls;
-    }
 };
 
 TEST_F(ThrowerTest, ThrowsTheBallThatItHoldsFromTheStart) {
@@ -73,6 +78,50 @@ TEST_F(ThrowerTest, ItsBallSparesTheIceHero) {
     driver.Wait(2);
     EXPECT_FALSE(IceController::Instance()->isDead);
     EXPECT_TRUE(Flying().empty());
+}
+
+// His body reaches to 0.5, and the ball leaves the hand at 0.62.
+TEST_F(ThrowerTest, TheIceHeroTakesTheBallWhereHeStandsBetweenTheThrowerAndHisHand) {
+    Put(false, {0.2f, 0});
+    Put(true, {6, 0});
+    const Ref<Node> ball = Thrower().snowObj;
+    ASSERT_TRUE(driver.WaitUntil([&] { return !ball; }, 2.5));
+    EXPECT_TRUE(Named("SnowPuff"));
+    driver.Wait(2);
+    EXPECT_FALSE(FireController::Instance()->isDead);
+    EXPECT_FALSE(IceController::Instance()->isDead);
+}
+
+TEST_F(ThrowerTest, ItsBallIsGoneOnceItHasFlownFartherThanAnyLevelReaches) {
+    Named("thrower")->Destroy();
+    Build("fast: {use: SnowThrower, at: [0, 40], with: {speed: 100}}");
+    ASSERT_TRUE(driver.WaitUntil([] { return !Flying().empty(); }, 2.5));
+    const Ref<Node> ball = Flying().front()->node;
+    driver.Wait(Physics::kEndless / 100 - 0.5f);
+    EXPECT_TRUE(ball);
+    driver.Wait(1);
+    EXPECT_FALSE(ball);
+}
+
+/// Level 13, whose snowman throws to the left along the floor, past a knee of rock between x 24 and 25. The
+/// letter on the floor before it, which would take the balls, is taken away.
+struct ThrowerInLevelTest : GameTest {
+    ThrowerInLevelTest() {
+        playtest::ScriptRunner(driver, player, printed).Run("level 13");
+        Named("@2")->Destroy();
+    }
+    playtest::Player player{driver};
+    std::ostringstream printed;
+};
+
+TEST_F(ThrowerInLevelTest, ItsBallsFlyThroughTheLevelsRock) {
+    ASSERT_TRUE(Physics::FindAt({24.5f, 5.5f}));
+    ASSERT_TRUE(driver.WaitUntil([] { return !Flying().empty(); }, 10));
+    const Ref<Node> ball = Flying().front()->node;
+    ASSERT_GT(ball->Position().x, 25);
+    ASSERT_LT(ball->Position().y, 6);
+    EXPECT_TRUE(driver.WaitUntil([&] { return !ball || ball->Position().x < 23; }, 5));
+    EXPECT_TRUE(ball);
 }
 
 }  // namespace
