@@ -40,6 +40,17 @@ TEST_F(PausePage, FreezesTheLevelAndShowsEachSwitchAtOnce) {
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(PausePage, TheBannerBelowLeavesTheControlsCoveredAndThePanelClearOfIt) {
+    Play(R"(remote apiInfor_android {"BundleId": "com.kelmox.emberfrost", "IsUseBanner": true}
+            remote Using_Banner_Android {"useBanner": true, "inUIBanner": true})");
+    Pause();
+    driver.Wait(0.5);
+    EXPECT_TRUE(playtest::FindTappable("HouseAd.Click"));
+    for (const char* control : {"swap", "left", "right", "jump"})
+        EXPECT_FALSE(playtest::FindTappable(control));
+    EXPECT_GT(Named("pause/panel")->LocalPosition().y, 0);
+}
+
 TEST_F(PausePage, ASwitchEndsWhereTheLastClickSentItWhileTheLevelIsFrozen) {
     Pause();
     Play("tap PausePanel.MusicButtonClick \n wait 0.2");
