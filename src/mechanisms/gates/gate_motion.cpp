@@ -13,18 +13,6 @@ constexpr float kRestingGap = 0.015f;
 
 LayerMask Rock() { return LayerMask::Of(Layer::Named("Ground")); }
 
-/// The bodies of the heroes who are in play.
-std::vector<Ref<Collider>> HeroBodies() {
-    std::vector<Ref<Collider>> bodies;
-    const auto add = [&](const Component* hero) {
-        const Ref<Collider> body = hero ? hero->node->Get<Collider>() : nullptr;
-        if (body && body->IsRunning()) bodies.push_back(body);
-    };
-    add(FireController::Existing().Get());
-    add(IceController::Existing().Get());
-    return bodies;
-}
-
 std::vector<Ref<Collider>> SolidsOf(Node& mover) {
     std::vector<Ref<Collider>> solids = mover.GetAllBelow<Collider>();
     std::erase_if(solids,
@@ -62,6 +50,17 @@ bool Pushes(const Collider& solid, const Rect& hero, Vec2 offset) {
 }
 
 }  // namespace
+
+std::vector<Ref<Collider>> HeroBodies() {
+    std::vector<Ref<Collider>> bodies;
+    const auto add = [&](const Component* hero) {
+        const Ref<Collider> body = hero ? hero->node->Get<Collider>() : nullptr;
+        if (body && body->IsRunning()) bodies.push_back(body);
+    };
+    add(FireController::Existing().Get());
+    add(IceController::Existing().Get());
+    return bodies;
+}
 
 Ref<Node> PointOf(const Ref<Node>& gate, std::string_view name) { return gate ? gate->Find(name) : nullptr; }
 

@@ -10,6 +10,9 @@ class Collider;
 /// each frame waits meanwhile.
 inline bool IsTimeStopped() { return Time::Delta() <= 0; }
 
+/// The bodies of the heroes who are in play.
+std::vector<Ref<Collider>> HeroBodies();
+
 /// The point of that name under a gate, for a driver that is not given one: `pos1` where it rests, `pos2`
 /// where it goes.
 Ref<Node> PointOf(const Ref<Node>& gate, std::string_view name);

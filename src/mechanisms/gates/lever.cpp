@@ -19,6 +19,10 @@ constexpr float kGateSpeed = 1;
 constexpr float kMirrorUpright = 90;
 constexpr float kMirrorFlat = 0;
 
+/// Positive once pushed over: a lever drawn mirrored starts leaning the other way, and is pushed from the
+/// other side.
+float PushedOver(const Node& lever) { return lever.ToWorld().IsMirrored() ? -TurnZ(lever) : TurnZ(lever); }
+
 }  // namespace
 
 void gatCan::Describe(Schema<gatCan>& schema) {
@@ -49,7 +53,7 @@ void gatCan::OnCollisionEnter(const Collision& collision) {
 }
 
 void gatCan::OnFrame() {
-    const bool leansBack = TurnZ(*node) <= 0;
+    const bool leansBack = PushedOver(*node) <= 0;
     if (!Rope) return TurnTowards(*guong, leansBack ? kMirrorUpright : kMirrorFlat, Time::Delta());
     if (leansBack) Sound(pos1);
     MoveTowards(*Rope, (leansBack ? pos1 : pos2)->Position(), kGateSpeed * Time::Delta());

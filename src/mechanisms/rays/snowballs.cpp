@@ -2,11 +2,28 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "mechanisms/gates/gate_motion.h"
 
 namespace ember {
 namespace {
 
 constexpr float kRestSeconds = 5;
+
+/// A hero who stands between the thrower and the ball in his hand, nearest the thrower.
+Ref<Collider> HeroBefore(const Rect& ball, float throwerX) {
+    const Rect band{{std::min(throwerX, ball.min.x), ball.min.y},
+                    {std::max(throwerX, ball.max.x), ball.max.y}};
+    Ref<Collider> nearest;
+    for (const Ref<Collider>& hero : HeroBodies()) {
+        const Rect body = hero->Bounds();
+        if (!band.Overlaps(body) || ball.Overlaps(body)) continue;
+        const auto away = [&](const Ref<Collider>& one) {
+            return std::abs(one->Bounds().Center().x - throwerX);
+        };
+        if (!nearest || away(hero) < away(nearest)) nearest = hero;
+    }
+    return nearest;
+}
 
 }  // namespace
 
@@ -26,8 +43,16 @@ void nemTuyet::pNemTuyet() {
         snowObj->Get<snowBall>()->SetEnabled(true);
         snowObj->Get<CircleCollider>()->SetEnabled(true);
         snowObj->SetParent(nullptr);
+        GiveToHeroAtHand(*snowObj);
     }
     Start(Rest());
+}
+
+// The throw comes from the thrower's body: a hero who stands closer than his hand takes it where he stands,
+// rather than see it leave behind him.
+void nemTuyet::GiveToHeroAtHand(Node& ball) const {
+    const Ref<Collider> hero = HeroBefore(ball.Get<CircleCollider>()->Bounds(), node->Position().x);
+    if (hero) ball.SetPosition({hero->Bounds().Center().x, ball.Position().y});
 }
 
 Routine nemTuyet::Rest() {

@@ -28,6 +28,7 @@ private:
     void OnCreate() override;
     Routine Rest();
     Ref<Node> TakeBall() const;
+    void GiveToHeroAtHand(Node& ball) const;
 };
 
 /// A thrown snowball: it flies straight along the world's x axis, through ground, and bursts on anything

@@ -53,11 +53,11 @@ TEST_F(MoverTest, ASpinnerTurnsByFramesAndStandsStillWhilePaused) {
     Time::SetScale(1);
 }
 
+// Its children named `pos1` and `pos2` are its points without a link.
 TEST_F(MoverTest, AShuttleJumpsToItsSecondPointWhenAHeroComesBack) {
     const Ref<Node> shuttle = Add(R"(
 shuttle:
   use: Spinner
-  aroundMe: {speed: 1, pos1: pos1, pos2: pos2}
   children: {pos1: {at: [-2, 0]}, pos2: {at: [2, 1]}}
 )");
     const float from = shuttle->Find("look")->LocalRotation();

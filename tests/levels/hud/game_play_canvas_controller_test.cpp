@@ -101,6 +101,29 @@ TEST_F(Hud, TheCoinsPickedUpInTheLevelShowBesideTheCountOfThoseOwned) {
     EXPECT_TRUE(ShowsText("1000")) << "they are paid at home";
 }
 
+TEST_F(Hud, TheCountersInTheCornerNeverCoverOneAnother) {
+    Play("pref MagnetTime 30.0");
+    OpenLevel();
+    GameManager::Instance()->CollectCoin(100);
+    hud->ShowHeartMinus(false, 1);
+    hud->SetPosKeyChest({0, 2}, 0);
+    Play("wait 0.6");
+    const std::string_view shown[] = {"counters/coins",  "coins/picked", "counters/hearts", "hearts/change",
+                                      "counters/magnet", "keys/slot0",   "keys/slot1",      "keys/slot2"};
+    const auto area = [](std::string_view name) {
+        const Ref<Node> node = Named(name);
+        return node->ToWorld().Bounds(node->Area());
+    };
+    for (const std::string_view one : shown) {
+        ASSERT_TRUE(IsShown(one)) << one;
+        for (const std::string_view other : shown) {
+            if (one < other) {
+                EXPECT_FALSE(area(one).Overlaps(area(other))) << one << " covers " << other;
+            }
+        }
+    }
+}
+
 TEST_F(Hud, SkippingWithTooFewCoinsOnlySaysSo) {
     Play("pref Gold 299.0");
     OpenLevel();

@@ -37,6 +37,23 @@ TEST_F(LeverTest, AHeroPushesItOverAndItsGateSlidesOutAtAUnitASecond) {
     EXPECT_EQ(CountOf("GatCan"), 1);
 }
 
+TEST_F(LeverTest, AMirroredOneIsPushedOverFromTheLeft) {
+    Build(R"(
+mirrored: {use: GateLever, at: [-8, 0], scale: [-1, 1], with: {gate: farGate}}
+farGate: {use: SlidingGate, at: [-16, 0], with: {lift: [0, 2]}}
+)");
+    const Ref<Node> gate = Named("farGate");
+    driver.Wait(1);
+    EXPECT_NEAR(gate->Position().y, 0, 0.001f) << "at rest";
+    Put(true, {-10, 0});
+    Hold(1);
+    ASSERT_TRUE(driver.WaitUntil([] { return Named("mirrored")->Find("stick")->Rotation() < -20; }, 3));
+    Hold(0);
+    Put(true, {-20, 0});
+    driver.Wait(2.5);
+    EXPECT_NEAR(gate->Position().y, 2, 0.001f);
+}
+
 struct Lean {
     float degrees;
     bool opens;

@@ -80,6 +80,18 @@ TEST_F(ThrowerTest, ItsBallSparesTheIceHero) {
     EXPECT_TRUE(Flying().empty());
 }
 
+// His body reaches to 0.5, and the ball leaves the hand at 0.62.
+TEST_F(ThrowerTest, TheIceHeroTakesTheBallWhereHeStandsBetweenTheThrowerAndHisHand) {
+    Put(false, {0.2f, 0});
+    Put(true, {6, 0});
+    const Ref<Node> ball = Thrower().snowObj;
+    ASSERT_TRUE(driver.WaitUntil([&] { return !ball; }, 2.5));
+    EXPECT_TRUE(Named("SnowPuff"));
+    driver.Wait(2);
+    EXPECT_FALSE(FireController::Instance()->isDead);
+    EXPECT_FALSE(IceController::Instance()->isDead);
+}
+
 TEST_F(ThrowerTest, ItsBallIsGoneOnceItHasFlownFartherThanAnyLevelReaches) {
     Named("thrower")->Destroy();
     Build("fast: {use: SnowThrower, at: [0, 40], with: {speed: 100}}");
