@@ -3,6 +3,7 @@
 
 #include "home/offers/skin_in_game.h"
 #include "home/word/letters.h"
+#include "levels/bombs/drone_controller.h"
 #include "levels/combat/knife_in_game.h"
 #include "levels/pickups/key_chest.h"
 #include "levels/pickups/reward_items.h"
@@ -60,17 +61,21 @@ std::vector<Run> Runs() {
 class Walkthrough : public GameTest, public testing::WithParamInterface<Run> {
 protected:
     Walkthrough() : GameTest({.seed = GetParam().seed}) {
-        driver.beforeFrame = [this] {
-            if (Scenes::ActiveName() != level) return;
-            if (!firstFrame) {
-                firstFrame = driver.FrameCount();
-                unreached = PickupAreas();
-            }
-            for (const playtest::HeroView& hero : playtest::Heroes()) {
-                std::erase_if(unreached, [&](const Rect& pickup) { return pickup.Overlaps(BodyOf(hero)); });
-            }
-            if (!winFrame && Analytics::WasSent("Lv_Com" + number)) winFrame = driver.FrameCount();
-        };
+        driver.beforeFrame = [this] { Watch(); };
+    }
+
+    /// Notes when the level starts and is won, which pickups a hero has touched, and the countdown's use.
+    void Watch() {
+        if (!winFrame && Analytics::WasSent("Lv_Com" + number)) winFrame = driver.FrameCount();
+        if (winFrame || Scenes::ActiveName() != level) return;
+        if (!firstFrame) {
+            firstFrame = driver.FrameCount();
+            unreached = PickupAreas();
+        }
+        for (const playtest::HeroView& hero : playtest::Heroes())
+            std::erase_if(unreached, [&](const Rect& pickup) { return pickup.Overlaps(BodyOf(hero)); });
+        for (const Ref<DroneController>& drone : World::FindAll<DroneController>())
+            countdownUsed = std::max(countdownUsed, drone->curentTime / drone->totalTime);
     }
 
     const std::string level = GetParam().script.stem();
@@ -78,6 +83,8 @@ protected:
     std::optional<std::int64_t> firstFrame;
     std::optional<std::int64_t> winFrame;
     std::vector<Rect> unreached;
+    /// How much of a limited-time level's countdown the walkthrough took.
+    float countdownUsed = 0;
 };
 
 TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
@@ -89,6 +96,7 @@ TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
     ASSERT_TRUE(firstFrame && winFrame) << "the walkthrough does not win " << level;
     EXPECT_FALSE(Analytics::WasSent("Lv_Failed" + number));
     EXPECT_LE((*winFrame - *firstFrame) * playtest::Driver::kFrameTime, kLongestSeconds);
+    EXPECT_LE(countdownUsed, 0.75f) << "the walkthrough leaves less than a quarter of the countdown";
     for (const Rect& pickup : unreached) {
         const Vec2 middle = pickup.Center();
         ADD_FAILURE() << fmt::format("no hero reaches the pickup at ({:.1f}, {:.1f})", middle.x, middle.y);

@@ -6,8 +6,6 @@
 namespace ember {
 namespace {
 
-bool IsHeroTag(const Node& other) { return other.HasTag("Player") || other.HasTag("PlayerIce"); }
-
 // Riding keeps the passenger's place in the world, as a child would, and ends by itself when the carrier
 // goes; a passenger that has already moved on to another carrier is left to it.
 void TakeAlong(Node& carrier, Node& passenger) { passenger.Ride(carrier); }
@@ -26,12 +24,12 @@ void PlatformMove::OnCollisionExit(const Collision& collision) { LetGo(*node, Mo
 
 void SetParent::OnCollisionEnter(const Collision& collision) {
     Node& other = MovingNode(collision.other);
-    if (isCanCheckCollision && IsHeroTag(other)) TakeAlong(*node, other);
+    if (isCanCheckCollision && IsHero(other)) TakeAlong(*node, other);
 }
 
 void SetParent::OnCollisionExit(const Collision& collision) {
     Node& other = MovingNode(collision.other);
-    if (isCanCheckCollision && IsHeroTag(other) && other.IsActiveInScene()) LetGo(*node, other);
+    if (isCanCheckCollision && IsHero(other) && other.IsActiveInScene()) LetGo(*node, other);
 }
 
 void SetParentForBox::OnCollisionEnter(const Collision& collision) {

@@ -52,6 +52,19 @@ TEST_F(GameManagerTest, OneKillChangesNothingAndTheSecondWinsOnce) {
     EXPECT_EQ(GameConfig::Gold.Get(), 0);
 }
 
+TEST_F(GameManagerTest, ARescueWinHoldsTheShowForHalfASecondEvenInAFrozenLevel) {
+    Play("level 5");
+    Manager()->redWin = Manager()->blueWin = true;
+    Time::SetScale(0);
+    Manager()->CheckWin(12);
+    EXPECT_TRUE(Manager()->wined);
+    EXPECT_EQ(Saved<int>("win").Get(), 0);
+    Play("wait 0.45");
+    EXPECT_EQ(Saved<int>("win").Get(), 0);
+    Play("wait 0.1");
+    EXPECT_EQ(Saved<int>("win").Get(), 1);
+}
+
 TEST_F(GameManagerTest, ChainedLevelsGoOnToTheNextWithTheirCoinsUpToTheRemoteLimit) {
     struct Case {
         int level;
