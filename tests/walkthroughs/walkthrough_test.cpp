@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "levels/bombs/drone_controller.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
 
@@ -36,6 +37,9 @@ protected:
         driver.beforeFrame = [this] {
             if (!firstFrame && Scenes::ActiveName() == level) firstFrame = driver.FrameCount();
             if (!winFrame && Analytics::WasSent("Lv_Com" + number)) winFrame = driver.FrameCount();
+            if (winFrame) return;
+            for (const Ref<DroneController>& drone : World::FindAll<DroneController>())
+                countdownUsed = std::max(countdownUsed, drone->curentTime / drone->totalTime);
         };
     }
 
@@ -43,6 +47,8 @@ protected:
     const std::string number = level.substr(level.find('_') + 1);
     std::optional<std::int64_t> firstFrame;
     std::optional<std::int64_t> winFrame;
+    /// How much of a limited-time level's countdown the walkthrough took.
+    float countdownUsed = 0;
 };
 
 TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
@@ -54,6 +60,7 @@ TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
     ASSERT_TRUE(firstFrame && winFrame) << "the walkthrough does not win " << level;
     EXPECT_FALSE(Analytics::WasSent("Lv_Failed" + number));
     EXPECT_LE((*winFrame - *firstFrame) * playtest::Driver::kFrameTime, kLongestSeconds);
+    EXPECT_LE(countdownUsed, 0.75f) << "the walkthrough leaves less than a quarter of the countdown";
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Walkthrough);

@@ -305,10 +305,12 @@ void SpinManager::Pay(int times) {
 }
 
 void SpinManager::AfterSpin() {
-    SetShown(btnSpin, false);
-    SetShown(btnSpinAds, true);
-    SetShown(timeObject, true);
-    if (!std::exchange(justFreeSpin, false)) return;
+    if (!std::exchange(justFreeSpin, false)) {
+        // The countdown may have run out while the wheel turned for an ad: the free spin is due then.
+        ShowFreeSpin(API::Instance()->gameRemote.UseFreeSpin && timeRemaining <= 1);
+        return;
+    }
+    ShowFreeSpin(false);
     TimeSpin = FormatDateTime(Calendar::Now());
     timeRemaining = TimeResetSpin * kHourSeconds;
     Stop("CountDown");
