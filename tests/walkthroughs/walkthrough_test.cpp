@@ -1,7 +1,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "home/offers/skin_in_game.h"
+#include "home/word/letters.h"
 #include "levels/bombs/drone_controller.h"
+#include "levels/combat/knife_in_game.h"
+#include "levels/pickups/key_chest.h"
+#include "levels/pickups/reward_items.h"
+#include "playtest/heroes.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
 
@@ -15,6 +21,27 @@ struct Run {
     std::filesystem::path script;
     std::uint64_t seed;
 };
+
+/// What the letter, the chest key and the other pickups of the level cover, shown or not.
+std::vector<Rect> PickupAreas() {
+    std::vector<Rect> areas;
+    for (const Ref<Node>& root : World::Roots()) {
+        root->Visit([&](Node& node) {
+            const bool isPickup = node.Get<LetterIngameController>() || node.Get<KeyChest>() ||
+                                  node.Get<RewardPickup>() || node.Get<KnifeInGame>() ||
+                                  node.Get<SkinInGame>();
+            if (const Ref<Collider> collider = node.Get<Collider>(); isPickup && collider)
+                areas.push_back(collider->Bounds());
+            return true;
+        });
+    }
+    return areas;
+}
+
+/// Where a hero's body is, as his collider has it.
+Rect BodyOf(const playtest::HeroView& hero) {
+    return {hero.position + Vec2{-0.3f, 0}, hero.position + Vec2{0.3f, 1.2f}};
+}
 
 void PrintTo(const Run& run, std::ostream* out) {
     *out << run.script.stem() << " with the seed " << run.seed;
@@ -34,19 +61,28 @@ std::vector<Run> Runs() {
 class Walkthrough : public GameTest, public testing::WithParamInterface<Run> {
 protected:
     Walkthrough() : GameTest({.seed = GetParam().seed}) {
-        driver.beforeFrame = [this] {
-            if (!firstFrame && Scenes::ActiveName() == level) firstFrame = driver.FrameCount();
-            if (!winFrame && Analytics::WasSent("Lv_Com" + number)) winFrame = driver.FrameCount();
-            if (winFrame) return;
-            for (const Ref<DroneController>& drone : World::FindAll<DroneController>())
-                countdownUsed = std::max(countdownUsed, drone->curentTime / drone->totalTime);
-        };
+        driver.beforeFrame = [this] { Watch(); };
+    }
+
+    /// Notes when the level starts and is won, which pickups a hero has touched, and the countdown's use.
+    void Watch() {
+        if (!winFrame && Analytics::WasSent("Lv_Com" + number)) winFrame = driver.FrameCount();
+        if (winFrame || Scenes::ActiveName() != level) return;
+        if (!firstFrame) {
+            firstFrame = driver.FrameCount();
+            unreached = PickupAreas();
+        }
+        for (const playtest::HeroView& hero : playtest::Heroes())
+            std::erase_if(unreached, [&](const Rect& pickup) { return pickup.Overlaps(BodyOf(hero)); });
+        for (const Ref<DroneController>& drone : World::FindAll<DroneController>())
+            countdownUsed = std::max(countdownUsed, drone->curentTime / drone->totalTime);
     }
 
     const std::string level = GetParam().script.stem();
     const std::string number = level.substr(level.find('_') + 1);
     std::optional<std::int64_t> firstFrame;
     std::optional<std::int64_t> winFrame;
+    std::vector<Rect> unreached;
     /// How much of a limited-time level's countdown the walkthrough took.
     float countdownUsed = 0;
 };
@@ -61,6 +97,10 @@ TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
     EXPECT_FALSE(Analytics::WasSent("Lv_Failed" + number));
     EXPECT_LE((*winFrame - *firstFrame) * playtest::Driver::kFrameTime, kLongestSeconds);
     EXPECT_LE(countdownUsed, 0.75f) << "the walkthrough leaves less than a quarter of the countdown";
+    for (const Rect& pickup : unreached) {
+        const Vec2 middle = pickup.Center();
+        ADD_FAILURE() << fmt::format("no hero reaches the pickup at ({:.1f}, {:.1f})", middle.x, middle.y);
+    }
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Walkthrough);
