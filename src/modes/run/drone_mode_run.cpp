@@ -208,8 +208,7 @@ Routine FinishRunController::PlayerAttackPolice() {
     const auto& crowd = run.listPlayerRun();
     for (size_t i = 0; i < crowd.size(); ++i)
         crowd[i]->SetStopAttack(endX - kLineUpSpacing * static_cast<float>(i));
-    co_await GameSeconds(2);
-    cutScene->SetActive(true);
+    Delay("ShowCutScene", 2, [this] { cutScene->SetActive(true); });
 }
 
 void FinishRunController::PoliceDie() {
