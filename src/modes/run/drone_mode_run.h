@@ -4,6 +4,7 @@
 
 namespace ember {
 
+class AudioSource;
 class Label;
 class Skeleton;
 
@@ -26,8 +27,9 @@ public:
     float _timeDelaySetTrigger = 3;
     Vec2 posTarget;
     bool checkMoveTarget = false;
-    Ref<Node> audioLazer;
-    Ref<Node> audioDrone;
+    /// The laser's buzz sounds while its light shows; the engine's hum all the time.
+    Ref<AudioSource> audioLazer;
+    Ref<AudioSource> audioDrone;
     bool ActiveAudio = false;
 
     static void Describe(Schema<DroneModeRun>& schema);
