@@ -55,7 +55,7 @@ std::vector<Span> Spans(float length, float natural, Vec2 middleShare, bool tile
 
 }  // namespace
 
-Painter::Painter(DrawList::Pass& target, Atlas& rasters, std::span<const Outline> screenMasks,
+Painter::Painter(DrawList::Pass& target, Atlas& rasters, std::span<const ScreenMask> screenMasks,
                  float baseResolution)
     : pass(target), atlas(rasters), masks(screenMasks), base(baseResolution) {}
 
@@ -200,13 +200,14 @@ void Painter::Submit(TextureId texture, std::span<const Corner> corners) {
 
 void Painter::SubmitMasked(TextureId texture, const Polygon& polygon) {
     std::vector<Polygon> outside{polygon};
-    for (const Outline& mask : masks) {
+    for (const auto& [mask, owner] : masks) {
+        if (style.masking == Masking::OutsideOtherMasks && owner == style.node) continue;
         for (Polygon& piece : std::exchange(outside, {})) {
             const Polygon inside = ClipTo(std::move(piece), mask, &outside);
             if (style.masking == Masking::InsideMasks) Append(texture, inside);
         }
     }
-    if (style.masking != Masking::OutsideMasks) return;
+    if (style.masking == Masking::InsideMasks) return;
     for (const Polygon& piece : outside) Append(texture, piece);
 }
 

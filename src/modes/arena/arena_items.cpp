@@ -39,17 +39,17 @@ void DamageItemController::UpdateText() {
         case ItemType::ReducingDamage:
         case ItemType::XDamage:
         case ItemType::ReducingPercentDamage: displayValueText->SetText(ChangeText(value, itemType)); break;
-        case ItemType::ReducingDameOfBoss: {
-            if (titleText) titleText->SetText(CustomLocalization::Get("BOSS"));
-            displayValueText->SetText(fmt::format("-{}", value));
-            const auto look = static_cast<size_t>(GameConfig::ArenaBossSkinSelectedID.Get());
-            if (itemSpriteRender && look < listHeadBoss.size())
-                itemSpriteRender->SetImage(listHeadBoss[look]);
-            displayValueText->node->Move({0, -0.3f});
-            break;
-        }
+        case ItemType::ReducingDameOfBoss: SetForItemReducingDameBoss(); break;
         default: displayValueText->SetText("");
     }
+}
+
+void DamageItemController::SetForItemReducingDameBoss() {
+    if (titleText) titleText->SetText(CustomLocalization::Get("BOSS"));
+    displayValueText->SetText(fmt::format("-{}", value));
+    const auto look = static_cast<size_t>(GameConfig::ArenaBossSkinSelectedID.Get());
+    if (itemSpriteRender && look < listHeadBoss.size()) itemSpriteRender->SetImage(listHeadBoss[look]);
+    displayValueText->node->Move({0, -0.3f});
 }
 
 void ChestItemController::Describe(Schema<ChestItemController>& schema) {
@@ -63,10 +63,14 @@ void ChestItemController::Describe(Schema<ChestItemController>& schema) {
 
 void ChestItemController::Init(ItemType type, int amount) {
     ItemBase::Init(type, amount);
+    SetUpRewardChest();
+}
+
+void ChestItemController::SetUpRewardChest() {
     if (rewardObject) rewardObject->SetActive(false);
-    if (type != ItemType::ChestCoin) return;
+    if (itemType != ItemType::ChestCoin) return;
     if (rewardDisplaySpriterender && !coinSprite.empty()) rewardDisplaySpriterender->SetImage(coinSprite);
-    if (rewardValueText) rewardValueText->SetText(std::to_string(amount));
+    if (rewardValueText) rewardValueText->SetText(std::to_string(value));
 }
 
 void ChestItemController::SetUpStart(SpawnDirection direction) {

@@ -35,6 +35,7 @@ public:
 
 private:
     void UpdateText();
+    void SetForItemReducingDameBoss();
 };
 
 class ChestItemController final : public ItemBase {
@@ -52,6 +53,9 @@ public:
     void SetUpStart(SpawnDirection direction);
     void OpenChest();
     void SetAnimation(const std::string& name, bool loop, float time, std::function<void()> done = {});
+
+private:
+    void SetUpRewardChest();
 };
 
 /// Pictures tinted by a lever's colour, and white once it is off.

@@ -35,7 +35,8 @@ void RoomOfTowerController::Describe(Schema<RoomOfTowerController>& schema) {
         .Field("bgRoomPlayerSpriteRed", &RoomOfTowerController::bgRoomPlayerSpriteRed)
         .Field("bgRoomEnemySprite", &RoomOfTowerController::bgRoomEnemySprite)
         .Field("bgRoomEnemySpriteGreen", &RoomOfTowerController::bgRoomEnemySpriteGreen)
-        .Field("bgRoomEnemySpriteRed", &RoomOfTowerController::bgRoomEnemySpriteRed);
+        .Field("bgRoomEnemySpriteRed", &RoomOfTowerController::bgRoomEnemySpriteRed)
+        .Field("speedChangeSize", &RoomOfTowerController::speedChangeSize);
 }
 
 void RoomOfTowerController::InitData(const RoomOfTower& info, int tower, bool onPlayerSide) {
@@ -44,9 +45,13 @@ void RoomOfTowerController::InitData(const RoomOfTower& info, int tower, bool on
     roomOfTowerPlayer = onPlayerSide;
     totalDameOfRoom = info.totalDameOfRoom;
     SetHintData();
-    if (info.typeOfRoom == RoomType::ITEM) SpawnItem();
-    else SpawnCharacter();
+    SpawnObject();
     SetSpriteForRoom();
+}
+
+void RoomOfTowerController::SpawnObject() {
+    if (roomInfo.typeOfRoom == RoomType::ITEM) SpawnItem();
+    else SpawnCharacter();
 }
 
 Vec2 RoomOfTowerController::PointOf(SpawnDirection direction) const {
@@ -194,6 +199,36 @@ void RoomOfTowerController::AnimationBuild() {
 void RoomOfTowerController::AnimationDestroy() {
     SetCollider(false);
     Tween::Scale(node, 0, 0.1f).Eased(Ease::Linear).OnComplete({this, [this] { node->Destroy(); }});
+}
+
+Routine RoomOfTowerController::WaitAnimateBuild() {
+    SetCollider(false);
+    if (bgSpriteRender) {
+        const Ref<Node> background = bgSpriteRender->node;
+        const float width = background->Size().x;
+        for (float height = 0; height < kRoomHeight; height += Time::Delta() * speedChangeSize) {
+            background->SetSize({width, height});
+            co_await GameSeconds(0);
+        }
+        background->SetSize({width, kRoomHeight});
+    }
+    roomSpawnDirection = SpawnDirection::Center;
+    SetCollider(true);
+}
+
+Routine RoomOfTowerController::WaitAnimateDestroy() {
+    if (hintParentObject) hintParentObject->SetActive(false);
+    SetCollider(false);
+    if (bgSpriteRender) {
+        const Ref<Node> background = bgSpriteRender->node;
+        const float width = background->Size().x;
+        for (float height = background->Size().y; height > 0; height -= Time::Delta() * speedChangeSize) {
+            background->SetSize({width, height});
+            co_await GameSeconds(0);
+        }
+        background->SetSize({width, 0});
+    }
+    node->Destroy();
 }
 
 // Towers.

@@ -21,6 +21,8 @@ public:
     Ref<Label> displayNumberOrderHintText;
     std::string bgRoomPlayerSprite, bgRoomPlayerSpriteGreen, bgRoomPlayerSpriteRed;
     std::string bgRoomEnemySprite, bgRoomEnemySpriteGreen, bgRoomEnemySpriteRed;
+    /// Background height change per second of the frame-stepped appearing and vanishing.
+    float speedChangeSize = 10;
 
     RoomOfTower roomInfo;
     int towerId = 0;
@@ -51,6 +53,9 @@ public:
     void ReducingDameOfRoom(int value) { totalDameOfRoom -= value; }
     void AnimationBuild();
     void AnimationDestroy();
+    /// Frame-stepped twins of the two above: the background grows from nothing, or shrinks to nothing.
+    Routine WaitAnimateBuild();
+    Routine WaitAnimateDestroy();
     /// Every actor of the room, enemies first, then BOOM enemies, then bosses.
     std::vector<Ref<ArenaEnemyBase>> Actors() const;
     /// Where the first actor of the room's own kind stands, where its coins set out.
@@ -58,6 +63,7 @@ public:
 
 private:
     void SetHintData();
+    void SpawnObject();
     void SpawnCharacter();
     void SpawnItem();
     void SetSpriteForRoom() { ResetColorBGSprite(); }

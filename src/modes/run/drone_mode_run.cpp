@@ -1,6 +1,7 @@
 #include "modes/run/drone_mode_run.h"
 
 #include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/label.h"
 #include "engine/kits/follow_camera.h"
 #include "engine/physics/physics.h"
@@ -135,8 +136,8 @@ void DroneModeRun::DisableTrigger(float time) {
 void DroneModeRun::SetAudio(bool on) {
     if (ActiveAudio == on) return;
     ActiveAudio = on;
-    if (audioDrone) audioDrone->SetActive(on);
-    if (audioLazer) audioLazer->SetActive(on);
+    for (const Ref<AudioSource>& sound : {audioDrone, audioLazer})
+        if (sound) sound->SetEnabled(on);
 }
 
 void FinishRunController::Describe(Schema<FinishRunController>& schema) {
@@ -208,8 +209,7 @@ Routine FinishRunController::PlayerAttackPolice() {
     const auto& crowd = run.listPlayerRun();
     for (size_t i = 0; i < crowd.size(); ++i)
         crowd[i]->SetStopAttack(endX - kLineUpSpacing * static_cast<float>(i));
-    co_await GameSeconds(2);
-    cutScene->SetActive(true);
+    Delay("ShowCutScene", 2, [this] { cutScene->SetActive(true); });
 }
 
 void FinishRunController::PoliceDie() {
@@ -236,13 +236,16 @@ void FinishRunController::PoliceDie() {
     }
 }
 
-void FinishRunController::OnFrame() {
-    if (!SetXCamWindow) return;
+void FinishRunController::SetCamera() {
     const Ref<FollowCamera> camera = ModeRunController::Instance()->followCamera;
-    const Ref<CameraWindow> window = camera ? camera->node->Get<CameraWindow>() : nullptr;
-    if (!window) return;
-    window->center.x = MoveTowards(window->center.x, 0.0f, value * Time::Delta());
-    if (window->center.x == 0) SetXCamWindow = false;
+    cameraWindow = camera ? camera->node->Get<CameraWindow>() : nullptr;
+    SetXCamWindow = true;
+}
+
+void FinishRunController::OnFrame() {
+    if (!SetXCamWindow || !cameraWindow) return;
+    cameraWindow->center.x = MoveTowards(cameraWindow->center.x, 0.0f, value * Time::Delta());
+    if (cameraWindow->center.x == 0) SetXCamWindow = false;
 }
 
 }  // namespace ember

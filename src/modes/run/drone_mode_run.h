@@ -4,6 +4,8 @@
 
 namespace ember {
 
+class AudioSource;
+class CameraWindow;
 class Label;
 class Skeleton;
 
@@ -26,8 +28,9 @@ public:
     float _timeDelaySetTrigger = 3;
     Vec2 posTarget;
     bool checkMoveTarget = false;
-    Ref<Node> audioLazer;
-    Ref<Node> audioDrone;
+    /// The laser's buzz sounds while its light shows; the engine's hum all the time.
+    Ref<AudioSource> audioLazer;
+    Ref<AudioSource> audioDrone;
     bool ActiveAudio = false;
 
     static void Describe(Schema<DroneModeRun>& schema);
@@ -62,6 +65,8 @@ public:
     Ref<Node> posMoveEnd;
     Ref<Node> cutScene;
     int numberPlayerTriggerWin = 0;
+    /// The follow camera's window, which the ending slides to the middle.
+    Ref<CameraWindow> cameraWindow;
     bool SetXCamWindow = false;
     float value = 0.8f;
     bool stopAttackPolice = false;
@@ -72,7 +77,7 @@ public:
     float posXPolice() const { return objPolice->Position().x; }
     void SetAnimationPolice(const std::string& name, bool loop, float timeScale,
                             std::function<void()> done = {});
-    void SetCamera() { SetXCamWindow = true; }
+    void SetCamera();
 
 private:
     void OnCreate() override;

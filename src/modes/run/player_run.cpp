@@ -202,7 +202,7 @@ void PlayerRun::PlayerRevive() {
     Halt();
     body->type = BodyType::Dynamic;
     Play(CharacterState::animFake, true, 1);
-    Delay("PlayerStopRun", 1, [this] {
+    Delay("StartAnimOut1", 1, [this] {
         Play(CharacterState::Wins2, false, 1, [this] {
             startPlayer = true;
             body->type = BodyType::Dynamic;
@@ -289,7 +289,7 @@ void PlayerRun::PlayerWin() {
     canJump = false;
     normalSpeed = 0;
     attacking = false;
-    Delay(0.4f, [this] {
+    Delay("PlayerStopRun", 0.4f, [this] {
         canMove = startPlayer = false;
         numberPlayAnimDance = 0;
         PlaySound("Laugh");

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/label.h"
 #include "engine/input/axes.h"
 #include "engine/physics/physics.h"
@@ -192,7 +193,7 @@ void BoxModeRun::Describe(Schema<BoxModeRun>& schema) {
 void BoxModeRun::OnPhysicsStep() {
     if (!audioSource) return;
     const bool heard = GameTool::AudioManager::sfxVolume.Get() > 0 && isPlayerCollision;
-    audioSource->SetActive(heard && rigidBody->Speed() > 0.1f);
+    audioSource->volume = heard ? rigidBody->Speed() : 0;
 }
 
 void BoxModeRun::OnCollisionEnter(const Collision& collision) {

@@ -7,6 +7,7 @@
 namespace ember {
 
 class Animator;
+class AudioSource;
 class Body;
 class Collider;
 class Label;
@@ -118,7 +119,7 @@ public:
 class BoxModeRun final : public Component {
 public:
     Ref<Body> rigidBody;
-    Ref<Node> audioSource;
+    Ref<AudioSource> audioSource;
     float BoxPosY = 0;
     bool isPlayerCollision = false;
 

@@ -70,11 +70,11 @@ void MapsManager::SpawMapFirst(bool revive) {
 void MapsManager::PlaceNext(float gap) {
     const int index = RandomIndex();
     Log::Info("Index: {}", index);
-    const Ref<Node> chunk = GetMap(index, {posSpawNextMap.x + gap, 0}, nullptr);
-    mapSpawController = chunk->Get<MapController>();
+    mapSpaw = GetMap(index, {posSpawNextMap.x + gap, 0}, nullptr);
+    mapSpawController = mapSpaw->Get<MapController>();
     mapSpawController->CreatItemInMap();
     posSpawNextMap = mapSpawController->posSpawNextMap->Position();
-    listMapHasSpaw.push_back(chunk);
+    listMapHasSpaw.push_back(mapSpaw);
 }
 
 int MapsManager::RandomIndex() {

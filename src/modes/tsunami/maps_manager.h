@@ -33,6 +33,8 @@ public:
     int indexMapHasRandom = 0;
     /// Where the newest chunk ends and the next begins.
     Vec2 posSpawNextMap;
+    /// The newest chunk.
+    Ref<Node> mapSpaw;
     Ref<MapController> mapSpawController;
     /// Each stretch of ground drawn above the ones before.
     int indexSortLayer = 0;

@@ -37,7 +37,8 @@ void ModeTsunamiController::Describe(Schema<ModeTsunamiController>& schema) {
         .Link("followCamera", &ModeTsunamiController::followCamera)
         .Operation("StartPlayerRun", &ModeTsunamiController::StartPlayerRun)
         .Operation("Revive", &ModeTsunamiController::Revive)
-        .Operation("ReplayGame", &ModeTsunamiController::ReplayGame);
+        .Operation("ReplayGame", &ModeTsunamiController::ReplayGame)
+        .Operation("Delay", static_cast<void (ModeTsunamiController::*)()>(&ModeTsunamiController::Delay));
 }
 
 float ModeTsunamiController::speedRatio() const {
@@ -169,5 +170,9 @@ void ModeTsunamiController::Revive() {
 }
 
 void ModeTsunamiController::ReplayGame() { Scenes::Load("Tsunami"); }
+
+void ModeTsunamiController::Delay() {
+    if (const Ref<CameraWindow> window = followCamera->node->Get<CameraWindow>()) window->SetEnabled(true);
+}
 
 }  // namespace ember

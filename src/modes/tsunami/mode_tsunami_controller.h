@@ -49,8 +49,12 @@ public:
     void PlayerDie();
     void Revive();
     void ReplayGame();
+    /// Lets the scene switch on the camera's window, which holds the runners off the view's edge.
+    void Delay();
 
 private:
+    using Component::Delay;
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

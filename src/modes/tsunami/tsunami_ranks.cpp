@@ -52,11 +52,11 @@ std::string Add(const std::string& saved, float time) {
     return Write(times);
 }
 
-std::string Show(float time) {
-    const int seconds = static_cast<int>(std::floor(time));
-    const int minutes = seconds / 60;
-    const int hundredths = static_cast<int>(std::floor((time - static_cast<float>(seconds)) * 100));
-    return fmt::format("{:02}:{:02}:{}", minutes, seconds - 60 * minutes, hundredths);
+std::string Show(float value) {
+    const int totalSeconds = static_cast<int>(std::floor(value));
+    const int miniues = totalSeconds / 60;
+    const int hundredths = static_cast<int>(std::floor((value - static_cast<float>(totalSeconds)) * 100));
+    return fmt::format("{:02}:{:02}:{}", miniues, totalSeconds - 60 * miniues, hundredths);
 }
 
 }  // namespace ember::TsunamiRanks

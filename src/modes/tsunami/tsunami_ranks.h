@@ -15,6 +15,6 @@ std::string Write(const std::vector<float>& times);
 /// The saved list with one more time in it, longest first, the shortest past the eighth dropped.
 std::string Add(const std::string& saved, float time);
 /// Minutes, seconds and hundredths: 65.05 shows as 01:05:5.
-std::string Show(float time);
+std::string Show(float value);
 
 }  // namespace ember::TsunamiRanks

@@ -106,6 +106,26 @@ TEST_F(ArenaScreens, TheFirstLevelTeachesTheDragAndHidesHintAndReplay) {
     EXPECT_TRUE(driver.WaitUntil([] { return Level()->isWin; }));
 }
 
+TEST_F(ArenaScreens, ASkipByAdMovesOnAsIfWonAndALostLevelPaysNothing) {
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched);
+        Play(watched ? "ads watch" : "ads fail");
+        ArenaCurrentLevel = 1;
+        Open(1);
+        Level()->coinEarnOfLevel = 500;
+        DragTo("room1_2");
+        AwaitResult();
+        Hammer("skip");
+        Settle();
+        EXPECT_EQ(Gold, 0);
+        EXPECT_EQ(ArenaIndexLevel, watched ? 2 : 1);
+        EXPECT_EQ(Named("result")->IsActiveInScene(), !watched);
+        EXPECT_EQ(Level()->isLose, !watched);
+    }
+    // The level after the skipped one stands built: two towers.
+    EXPECT_EQ(Level()->listTowerController.size(), 2u);
+}
+
 TEST_F(ArenaScreens, FromHomeALevelIsWonAnotherLostAndTheHeroesComeHome) {
     Play(
         "pref TutorialClickBtnArena 1 \n scene Home \n tap chooseMoreModeButton \n wait 1 \n tap "

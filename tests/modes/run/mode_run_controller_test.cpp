@@ -2,9 +2,13 @@
 
 #include <sstream>
 
+#include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
 #include "frame/profile/game_config.h"
 #include "home/main_menu_manager.h"
+#include "modes/run/drone_mode_run.h"
 #include "modes/run/player_run.h"
+#include "modes/run/run_pieces.h"
 #include "platform/online/analytics.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
@@ -81,6 +85,41 @@ TEST_F(RunTest, ACrowdTooWeakForTheBarrierIsStuckUntilTheDroneCatchesIt) {
     for (int frame = 0; frame < 60 * 10 && !AllDead(); ++frame) driver.Step();
     EXPECT_TRUE(AllDead()) << "the drone comes for the stuck crowd";
     EXPECT_TRUE(Analytics::WasSent("Lv_Failed6"));
+}
+
+TEST_F(RunTest, TheDroneHumsAndKeepsItsLaserDarkWhileItArms) {
+    StartLevel6(1);
+    driver.Wait(1);
+    const DroneModeRun& drone = *Run().drone;
+    EXPECT_FALSE(drone.enabledCheckTrigger);
+    EXPECT_FALSE(drone.lightParticle->IsActive()) << "no laser before it is armed";
+    EXPECT_TRUE(drone.audioDrone->IsPlaying());
+}
+
+TEST_F(RunTest, ABoxSlidesAudiblyWhileTheCrowdPushesIt) {
+    Play("level 56\ntap GamePanelModeRun.TapToPlay");
+    const std::vector<Ref<BoxModeRun>> boxes = World::FindAll<BoxModeRun>();
+    ASSERT_FALSE(boxes.empty());
+    const BoxModeRun& box = **std::ranges::min_element(
+        boxes, {}, [](const Ref<BoxModeRun>& each) { return each->node->Position().x; });
+    EXPECT_EQ(box.audioSource->volume, 0) << "still, it is silent";
+    RunPast(box.node->Position().x - 0.5f);
+    driver.Wait(0.2);
+    EXPECT_TRUE(box.isPlayerCollision);
+    EXPECT_GT(box.audioSource->volume, 0.5f);
+    EXPECT_TRUE(box.audioSource->IsPlaying());
+}
+
+TEST_F(RunTest, ThePoliceDanceToTheirMusicAfterALostDuel) {
+    StartLevel6(3);
+    RunPast(31);
+    Run().numberPowerPlayer -= 2;
+    const Ref<FinishRunController> finish = FinishRunController::Existing();
+    for (int frame = 0; frame < 60 * 20 && finish && finish->currentNameAnim != "dance"; ++frame)
+        driver.Step();
+    ASSERT_TRUE(finish);
+    ASSERT_EQ(finish->currentNameAnim, "dance");
+    EXPECT_TRUE(finish->audioPolice->Get<AudioSource>()->IsPlaying());
 }
 
 struct DuelCase {
