@@ -3,6 +3,7 @@
 #include "frame/audio/audio_manager.h"
 #include "frame/events.h"
 #include "frame/figures/mix_skin.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 #include "home/shop/skin_shop_mgr.h"
 #include "services/api.h"
@@ -14,6 +15,7 @@ using namespace GameConfig;
 
 /// Where the lock icon sits while the level label shows under it.
 constexpr Vec2 kLockOverLabel{0, 35};
+constexpr auto kUnlockAtLevel = "Unlock At Level {0}";
 
 }  // namespace
 
@@ -83,7 +85,7 @@ void SkinShopItem::ShowLock() {
     notifObj->SetActive(!isAhead);
     if (!isAhead) return;
     lockedImage->node->SetLocalPosition(kLockOverLabel);
-    unlockLevelInfoText->text = "Unlock At Level " + std::to_string(*level);
+    unlockLevelInfoText->text = CustomLocalization::Format(kUnlockAtLevel, *level);
     unlockLevelInfoText->node->SetActive(true);
 }
 

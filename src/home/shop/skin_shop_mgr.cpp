@@ -235,7 +235,8 @@ void SkinShopMgr::ShowButtons(SkinShopType group, int id) {
     selectButtonText->text = CustomLocalization::Get(isWorn ? "SELECTED" : "SELECT");
     const bool isCoinGroupDone = group == SkinShopType::Coin && Catalogue::LockedCoinSkins().empty();
     selectButton->Get<Sprite>()->image = isWorn || isCoinGroupDone ? selectedSprite : selectSprite;
-    tryButtonText->text = group == SkinShopType::Sword ? "TRY WEAPON" : "TRY SKIN";
+    tryButtonText->text =
+        CustomLocalization::GetOrKey(group == SkinShopType::Sword ? "TRY WEAPON" : "TRY SKIN");
     selectButton->SetActive(isOwned);
     tryButton->SetActive(!isOwned && !canGet);
     getAdsButton->SetActive(canGet);

@@ -236,13 +236,16 @@ void FinishRunController::PoliceDie() {
     }
 }
 
-void FinishRunController::OnFrame() {
-    if (!SetXCamWindow) return;
+void FinishRunController::SetCamera() {
     const Ref<FollowCamera> camera = ModeRunController::Instance()->followCamera;
-    const Ref<CameraWindow> window = camera ? camera->node->Get<CameraWindow>() : nullptr;
-    if (!window) return;
-    window->center.x = MoveTowards(window->center.x, 0.0f, value * Time::Delta());
-    if (window->center.x == 0) SetXCamWindow = false;
+    cameraWindow = camera ? camera->node->Get<CameraWindow>() : nullptr;
+    SetXCamWindow = true;
+}
+
+void FinishRunController::OnFrame() {
+    if (!SetXCamWindow || !cameraWindow) return;
+    cameraWindow->center.x = MoveTowards(cameraWindow->center.x, 0.0f, value * Time::Delta());
+    if (cameraWindow->center.x == 0) SetXCamWindow = false;
 }
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 namespace ember {
 
 class AudioSource;
+class CameraWindow;
 class Label;
 class Skeleton;
 
@@ -64,6 +65,8 @@ public:
     Ref<Node> posMoveEnd;
     Ref<Node> cutScene;
     int numberPlayerTriggerWin = 0;
+    /// The follow camera's window, which the ending slides to the middle.
+    Ref<CameraWindow> cameraWindow;
     bool SetXCamWindow = false;
     float value = 0.8f;
     bool stopAttackPolice = false;
@@ -74,7 +77,7 @@ public:
     float posXPolice() const { return objPolice->Position().x; }
     void SetAnimationPolice(const std::string& name, bool loop, float timeScale,
                             std::function<void()> done = {});
-    void SetCamera() { SetXCamWindow = true; }
+    void SetCamera();
 
 private:
     void OnCreate() override;

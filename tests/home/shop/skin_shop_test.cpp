@@ -4,6 +4,7 @@
 #include "engine/graphics/label.h"
 #include "engine/ui/control.h"
 #include "engine/ui/toggle.h"
+#include "frame/localization/custom_localization.h"
 #include "home/home_test.h"
 #include "services/api.h"
 
@@ -115,6 +116,20 @@ TEST_F(SkinShop, ARescueCellCountsTheLevelsWonWhileThePreviewCountsTheCurrentOne
     EXPECT_TRUE(IsShown("grids/rescue/content/cell0/notifObj"));
     shop->CheckSkin(12, SkinShopType::Rescue);
     EXPECT_EQ(ShownButtons(), "get");
+}
+
+TEST_F(SkinShop, ItsOwnLabelsSpeakThePlayersLanguage) {
+    SetLevelUnLock(13);
+    Open();
+    Play("tap SkinShopMgr.SelectSwordTab \n wait 0.5 \n tap cell5 \n wait 0.5");
+    EXPECT_EQ(TextOf("preview/buttons/try/label"), "TRY WEAPON");
+
+    CustomLocalization::SetLanguage("Portuguese");
+    Play("tap SkinShopMgr.SelectRescuseTab \n wait 0.5 \n tap cell1 \n wait 0.5");
+    EXPECT_EQ(TextOf("grids/rescue/content/cell1/unlockLevelInfoText"), "Libera na\nfase 14");
+    EXPECT_EQ(TextOf("preview/buttons/get/label"), "PEGAR");
+    Play("tap SkinShopMgr.SelectSwordTab \n wait 0.5 \n tap cell5 \n wait 0.5");
+    EXPECT_EQ(TextOf("preview/buttons/try/label"), "TESTAR");
 }
 
 TEST_F(SkinShop, ADrawTakesExactlyItsPriceAndGivesOneLockedCoinSkin) {
