@@ -9,6 +9,7 @@
 #include "frame/figures/animation_names.h"
 #include "frame/figures/mix_skin.h"
 #include "frame/figures/weapon.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
 #include "home/catalogue/catalogue.h"
@@ -93,7 +94,7 @@ void HomeSkinUI::OnShopChanged() {
 
 void HomeSkinUI::CheckSkin() {
     if (buyButtonText) {
-        buyButtonText->text = kBuyText;
+        buyButtonText->text = CustomLocalization::GetOrKey(kBuyText);
         buyButtonText->lineSpacing = 1;
     }
     const std::optional<int> rescueLevel = Catalogue::RescueLevelOf(indexSkin);
@@ -107,8 +108,9 @@ void HomeSkinUI::CheckSkin() {
     } else {
         ShowButtons(false, true, false, true);
         if (rescueLevel && buyButtonText) {
-            buyButtonText->text =
-                fmt::format("<size=35>UNLOCK AT </size><size=35>LEVEL {}</size>", *rescueLevel);
+            buyButtonText->text = fmt::format("<size=35>{} </size><size=35>{}</size>",
+                                              CustomLocalization::GetOrKey("UNLOCK AT"),
+                                              CustomLocalization::Format("LEVEL {0}", *rescueLevel));
             buyButtonText->lineSpacing = 0.8f;
         }
     }

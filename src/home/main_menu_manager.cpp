@@ -3,6 +3,7 @@
 #include "engine/animation/tween_player.h"
 #include "engine/graphics/label.h"
 #include "frame/audio/audio_manager.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 #include "home/fly_in/add_item_effect_manager.h"
 #include "home/home_skin_ui.h"
@@ -285,7 +286,9 @@ void MainMenuManager::ShowPlayButton() {
     RestartTweens(playButton);
 }
 
-std::string MainMenuManager::NewestLevelText() const { return fmt::format("LEVEL {}", NewestLevel()); }
+std::string MainMenuManager::NewestLevelText() const {
+    return CustomLocalization::Format("LEVEL {0}", NewestLevel());
+}
 
 std::string MainMenuManager::GetSceneIndex() { return OldGridSceneOf(GetlevelUnlock()); }
 

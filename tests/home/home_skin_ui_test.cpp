@@ -3,6 +3,7 @@
 #include "engine/core/calendar.h"
 #include "engine/skeleton/skeleton.h"
 #include "frame/events.h"
+#include "frame/localization/custom_localization.h"
 #include "home/catalogue/catalogue.h"
 #include "home/home_test.h"
 
@@ -64,6 +65,19 @@ TEST_F(Showcase, WithEveryPairHalfOwnedAllButTheLastAreShown) {
     const std::vector<Pair> round = Round();
     EXPECT_EQ(round.size(), 22);
     EXPECT_THAT(round, testing::Not(testing::Contains(Pair{12, 5})));
+}
+
+TEST_F(Showcase, ItsLabelsAndThePlayButtonSpeakThePlayersLanguage) {
+    SetLevelUnLock(23);
+    Visit("Home");
+    CustomLocalization::SetLanguage("Portuguese");
+    Play("tap next \n tap previous");
+    StepTo({15, 6});
+    EXPECT_TRUE(ShowsText("COMPRAR"));
+    StepTo({5, 7});
+    EXPECT_TRUE(ShowsText("LIBERA NA FASE 24"));
+    Visit("Home");
+    EXPECT_TRUE(ShowsText("FASE 24"));
 }
 
 TEST_F(Showcase, OffersWhatThePairOnShowAllows) {

@@ -12,11 +12,11 @@
 namespace ember {
 namespace {
 
-std::vector<ScreenMask> MasksOf(const std::vector<DrawItem>& items, const View& view) {
-    std::vector<ScreenMask> masks;
+std::vector<Outline> MasksOf(const std::vector<DrawItem>& items, const View& view) {
+    std::vector<Outline> masks;
     for (const DrawItem& item : items) {
         if (const auto* mask = dynamic_cast<const SpriteMask*>(item.renderer))
-            masks.push_back({mask->OutlineOn(view), mask->node.Get()});
+            masks.push_back(mask->OutlineOn(view));
     }
     return masks;
 }
@@ -30,14 +30,13 @@ Painter::Style StyleOf(const DrawItem& item, const View& view) {
             context.isOnCanvas ? 1 : kWorldArtScale,
             context.clip ? screen.Intersection(toScreen.Bounds(*context.clip)) : screen,
             renderer->masking,
-            context.shade,
-            renderer->node.Get()};
+            context.shade};
 }
 
 DrawList::Pass Paint(const std::vector<DrawItem>& items, const View& view, Ref<Camera> camera, Atlas& atlas) {
     DrawList::Pass pass{camera ? camera->Target() : 0, view.pixels,
                         camera ? camera->background : Color::Hex(0)};
-    const std::vector<ScreenMask> masks = MasksOf(items, view);
+    const std::vector<Outline> masks = MasksOf(items, view);
     Painter painter(pass, atlas, masks, Graphics::ScreenScale());
     for (const DrawItem& item : items) {
         if (pass.target != 0 && (item.context.isOnCanvas || dynamic_cast<const CameraImage*>(item.renderer)))

@@ -55,7 +55,7 @@ std::vector<Span> Spans(float length, float natural, Vec2 middleShare, bool tile
 
 }  // namespace
 
-Painter::Painter(DrawList::Pass& target, Atlas& rasters, std::span<const ScreenMask> screenMasks,
+Painter::Painter(DrawList::Pass& target, Atlas& rasters, std::span<const Outline> screenMasks,
                  float baseResolution)
     : pass(target), atlas(rasters), masks(screenMasks), base(baseResolution) {}
 
@@ -200,14 +200,13 @@ void Painter::Submit(TextureId texture, std::span<const Corner> corners) {
 
 void Painter::SubmitMasked(TextureId texture, const Polygon& polygon) {
     std::vector<Polygon> outside{polygon};
-    for (const auto& [mask, owner] : masks) {
-        if (style.masking == Masking::OutsideOtherMasks && owner == style.node) continue;
+    for (const Outline& mask : masks) {
         for (Polygon& piece : std::exchange(outside, {})) {
             const Polygon inside = ClipTo(std::move(piece), mask, &outside);
             if (style.masking == Masking::InsideMasks) Append(texture, inside);
         }
     }
-    if (style.masking == Masking::InsideMasks) return;
+    if (style.masking != Masking::OutsideMasks) return;
     for (const Polygon& piece : outside) Append(texture, piece);
 }
 

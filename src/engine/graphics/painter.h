@@ -12,12 +12,6 @@ namespace ember {
 /// What a renderer draws with, in its node's own space. Whatever lies off the screen costs next to nothing.
 class Texture;
 
-/// A sprite mask as it lies on the screen, and the node that carries it.
-struct ScreenMask {
-    Outline outline;
-    const Node* node = nullptr;
-};
-
 class Painter {
 public:
     /// How the things that follow are drawn. Screen space is in pixels from the bottom left.
@@ -29,12 +23,10 @@ public:
         Masking masking = Masking::None;
         /// Like `tint`, but no renderer changes it.
         Color shade;
-        /// The node of the renderer that draws.
-        const Node* node = nullptr;
     };
 
     /// `baseResolution`, in pixels to an art unit, is the size at which pictures come out pixel for pixel.
-    Painter(DrawList::Pass& target, Atlas& rasters, std::span<const ScreenMask> screenMasks,
+    Painter(DrawList::Pass& target, Atlas& rasters, std::span<const Outline> screenMasks,
             float baseResolution);
 
     Style style;
@@ -80,7 +72,7 @@ private:
 
     DrawList::Pass& pass;
     Atlas& atlas;
-    std::span<const ScreenMask> masks;
+    std::span<const Outline> masks;
     float base;
     Polygon scratch;
 };

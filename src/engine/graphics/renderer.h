@@ -11,9 +11,8 @@ namespace ember {
 
 class Painter;
 
-/// Where something shows, with regard to the scene's sprite masks. `OutsideOtherMasks` passes over a mask on
-/// the renderer's own node: a light's edge is drawn within its own mask, but not over another light.
-enum class Masking { None, InsideMasks, OutsideMasks, OutsideOtherMasks };
+/// Where something shows, with regard to the scene's sprite masks.
+enum class Masking { None, InsideMasks, OutsideMasks };
 
 /// One of the manifest's `sortingLayers`, which are drawn in the order listed; "Default" unless set.
 struct SortingLayer {

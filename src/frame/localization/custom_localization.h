@@ -22,10 +22,10 @@ std::string Get(std::string_view key);
 inline std::string Localize(std::string_view key) { return Get(key); }
 /// For a text that is its own key, as the game's English texts are: the key itself where there is no text.
 std::string GetOrKey(std::string_view key);
-/// Fills in {0}, {1} and so on.
+/// Fills in {0}, {1} and so on, in the key itself where there is no text.
 template <class... Args>
 std::string Format(std::string_view key, const Args&... args) {
-    return fmt::format(fmt::runtime(Get(key)), args...);
+    return fmt::format(fmt::runtime(GetOrKey(key)), args...);
 }
 bool Exists(std::string_view key);
 

@@ -85,8 +85,7 @@ void SkinShopItem::ShowLock() {
     notifObj->SetActive(!isAhead);
     if (!isAhead) return;
     lockedImage->node->SetLocalPosition(kLockOverLabel);
-    unlockLevelInfoText->text =
-        fmt::format(fmt::runtime(CustomLocalization::GetOrKey(kUnlockAtLevel)), *level);
+    unlockLevelInfoText->text = CustomLocalization::Format(kUnlockAtLevel, *level);
     unlockLevelInfoText->node->SetActive(true);
 }
 

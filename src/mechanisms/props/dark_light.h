@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
+#include "engine/graphics/output/clipping.h"
 #include "engine/graphics/renderer.h"
 #include "frame/singleton.h"
 
@@ -43,7 +45,7 @@ private:
 
 /// The soft edge of a light: a band inside its node's ellipse that fades in to `shade`, the colour of the
 /// darkness outside, so that the two meet without a seam. Only the band is filled, which keeps the darkness
-/// cheap.
+/// cheap. Where two lights overlap, the earlier one alone draws there, as dark as the brighter of the two.
 class LightRim final : public Renderer {
 public:
     /// Where the fade starts, as a share of the radius.
@@ -52,6 +54,20 @@ public:
 
     static void Describe(Schema<LightRim>& schema);
     void Draw(Painter& painter) const override;
+
+    /// How dark it makes a point of the world: nothing within `inner`, `shade` beyond its ellipse.
+    float DarknessAt(Vec2 world) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Its ellipse, anticlockwise, in the space of `other`.
+    Outline OutlineIn(const LightRim& other) const;
+    void FillCell(Painter& painter, Polygon cell) const;
+
+    /// The lights that are shown, in the order they came on.
+    static inline constinit ClassWide<std::vector<const LightRim*>> shown;
 };
 
 }  // namespace ember

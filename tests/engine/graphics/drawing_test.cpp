@@ -69,16 +69,6 @@ window: {at: [8, 0], size: 1, ClipArea: {}, children: {view: {size: 3, Mesh: {}}
     EXPECT_EQ(At(8.6f, 0), kNothing);
 }
 
-TEST_F(Drawing, AnEdgeOutsideOtherMasksStillShowsWithinItsOwn) {
-    Show(R"(
-wide: {size: 4, SpriteMask: {}, Mesh: {color: fire, masking: OutsideOtherMasks}}
-small: {at: [1.5, 0], size: 2, SpriteMask: {}, Mesh: {color: ice, masking: OutsideOtherMasks}}
-)");
-    EXPECT_EQ(At(-1, 0), kFire);
-    EXPECT_EQ(At(1, 0), kNothing) << "where the two overlap, neither darkens the other";
-    EXPECT_EQ(At(2.3f, 0), kIce);
-}
-
 TEST_F(Drawing, ACameraWithATargetIsSeenThroughItsImage) {
     Show(R"(
 far: {at: [100, 0], Camera: {size: 1, targetSize: 64, background: ice}, children: {top: {at: [0, 1], size: 2, Mesh: {color: fire}}}}

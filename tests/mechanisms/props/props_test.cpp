@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/renderer.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/events.h"
@@ -180,6 +182,37 @@ TEST_F(DarkLevelTest, TheLightGoesWithTheSteeredHeroAndOpensAtTheSwitchForGood) 
     driver.Wait(0.5);
     EXPECT_FLOAT_EQ(Reach(), 1);
     EXPECT_EQ(CountOf("pushbutton"), 1);
+}
+
+/// The darkness drawn within `reach` of a point of the world: the most opaque of its corners there.
+int DarknessNear(Vec2 world, float reach) {
+    const DrawList list = Graphics::Draw();
+    const DrawList::Pass& pass = list.passes.back();
+    const Vec2 onScreen = Camera::MainView().ToScreen(world);
+    const float pixels = Distance(onScreen, Camera::MainView().ToScreen(world + Vec2{reach, 0}));
+    const Pixel shade = Pixel::From(Color::Hex(0x0c0a1c));
+    int darkest = 0;
+    for (const DrawList::Batch& batch : pass.batches) {
+        for (const DrawList::Vertex& vertex : batch.vertices) {
+            const Vec2 at{vertex.position.x, pass.size.y - vertex.position.y};
+            const Pixel color = vertex.color;
+            const bool isShade = color.r == shade.r && color.g == shade.g && color.b == shade.b;
+            if (isShade && Distance(at, onScreen) < pixels) darkest = std::max<int>(darkest, color.a);
+        }
+    }
+    return darkest;
+}
+
+TEST_F(DarkLevelTest, TheSwitchsGlowDoesNotDarkenTheHerosLight) {
+    Build("camera: {at: [0, 1.5], Camera: {size: 5.625}}");
+    Add("LightSwitch", {1, 0});
+    Put(true, {0, 0});
+    driver.Step();
+    LightControl::Instance()->TurnOnLight();
+    driver.Wait(1);
+    const Vec2 core = Hero(true).Position() + Vec2{0, 1.5f};
+    EXPECT_EQ(DarknessNear(core, 2.6f), 0) << "the steered hero's light is clear within its fade";
+    EXPECT_GT(DarknessNear(core + Vec2{4.4f, 0}, 0.3f), 200) << "and it fades to the dark at its edge";
 }
 
 }  // namespace

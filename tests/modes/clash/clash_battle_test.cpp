@@ -90,6 +90,51 @@ TEST_F(ClashTest, TheBackButtonLeavesAFightForHomeAndKeepsTheUpgrades) {
     EXPECT_EQ(ClashModeCurrentLevel, 1);
 }
 
+TEST_F(ClashTest, OnAWideScreenTheSidesStartInsetAndLaterWavesEnterOutOfView) {
+    Enter();
+    const PlayerInfo& heroes = Battle()->playerInfo;
+    EXPECT_THAT(heroes.characterRedControl->node->Position(), IsAt(-6.39f, -2.5f, 0.01f));
+    EXPECT_THAT(heroes.characterBlueControl->node->Position(), IsAt(-7.14f, -1.5f, 0.01f));
+    EXPECT_THAT(Battle()->listWaveSpawn.front().commanderObj->Position(), IsAt(6.39f, -2, 0.01f));
+    EXPECT_THAT(Battle()->posSpawnNewWaveEnemy, IsAt(10.39f, -2, 0.01f));
+}
+
+TEST_F(ClashTest, ATieOnAMiddleWaveBringsBothSidesDownAndHaltsTheWaveBehind) {
+    // Level 1 sends 1, 2, 3, 4 and 6: a strength of 3 ties the third wave.
+    ClashModeCharacterStrength = 3;
+    Enter();
+    FightToTheEnd();
+    const auto& waves = Battle()->listWaveSpawn;
+    ASSERT_EQ(waves.size(), 4U);
+    EXPECT_TRUE(ClashModeGameManager::Instance()->isLose);
+    EXPECT_EQ(Battle()->currentWaveOfLevel, 4);
+    EXPECT_FALSE(waves[2].displayStrengthController->node->IsActive());
+    for (const auto& creep : waves[2].listCreep) EXPECT_TRUE(creep->isDead);
+    const int coins = ClashModeGameManager::Instance()->coinEarnOfLevel;
+    EXPECT_GE(coins, 3 * 200);
+    EXPECT_LE(coins, 3 * 800);
+    const Vec2 halted = waves[3].commanderObj->Position();
+    driver.Wait(1);
+    EXPECT_EQ(waves[3].commanderObj->Position(), halted);
+    EXPECT_FALSE(waves[3].listCreep.front()->isDead);
+}
+
+TEST_F(ClashTest, ATieOnTheBossWaveLeavesTheBossStanding) {
+    ClashModeCharacterStrength = 6;
+    Enter();
+    FightToTheEnd();
+    const WaveInfo& last = Battle()->listWaveSpawn.back();
+    EXPECT_TRUE(ClashModeGameManager::Instance()->isLose);
+    EXPECT_FALSE(last.displayStrengthController->node->IsActive());
+    EXPECT_FALSE(last.listBoss.front()->isDead);
+    EXPECT_EQ(last.listCreep.size(), 4U);
+    EXPECT_EQ(ClashModeCurrentLevel, 1);
+    Play("until button noThanks \n tap noThanks \n wait 3");
+    EXPECT_EQ(Battle()->listWaveSpawn.size(), 1U);
+    EXPECT_EQ(Battle()->listWaveSpawn.front().listCreep.size(), 1U);
+    EXPECT_EQ(Battle()->listWaveSpawn.front().strengthOfWave, 1);
+}
+
 TEST(ClashStrength, StopsAtTheLargestInt) {
     constexpr int kLargest = std::numeric_limits<int>::max();
     EXPECT_EQ(AddStrength(kLargest - 5, 20), kLargest);
