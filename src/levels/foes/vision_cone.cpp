@@ -47,8 +47,6 @@ void VisionCone2D::FindHeroes() {
     }
 }
 
-namespace {}  // namespace
-
 void VisionCone2D::Describe(Schema<VisionCone2D>& schema) {
     schema.Field("_layer", &VisionCone2D::_layer)
         .Field("sort_order", &VisionCone2D::sort_order)

@@ -9,6 +9,7 @@
 #include "frame/events.h"
 #include "frame/figures/animation_names.h"
 #include "frame/figures/mix_skin.h"
+#include "frame/figures/weapon.h"
 #include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 #include "home/fly_in/add_item_effect_manager.h"
@@ -210,9 +211,7 @@ void ClashModeResultPanel::SetAnimation(const std::string& nameAnim) {
 }
 
 std::string ClashModeResultPanel::LoadNameAnim(const std::string& name, int idWeapon) {
-    if (idWeapon == 11) return "S11/" + name;
-    if (idWeapon == 10) return "S10/" + name;
-    return "Basic/" + name;
+    return Weapon(idWeapon).InFolder(name);
 }
 
 }  // namespace ember
