@@ -138,10 +138,13 @@ void ObjCoinController::CheckCollectCoin(Vec2 posShowPerfect) {
     PlaySound("Perfect");
 }
 
-void RanksList::Describe(Schema<RanksList>& schema) { schema.Link("textRanks", &RanksList::textRanks); }
+void RanksList::Describe(Schema<RanksList>& schema) {
+    schema.Link("textRanks", &RanksList::textRanks).Link("noRanks", &RanksList::noRanks);
+}
 
 void RanksList::OnEnable() {
     const std::vector<float> times = TsunamiRanks::Read(GameConfig::RankTsunami);
+    if (noRanks) noRanks->SetActive(times.empty());
     for (size_t i = 0; i < textRanks.size(); ++i) {
         const Ref<Node> row = textRanks[i]->node->Parent();
         row->SetActive(i < times.size());

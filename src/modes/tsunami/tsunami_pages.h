@@ -80,6 +80,8 @@ private:
 class RanksList final : public Component {
 public:
     std::vector<Ref<Label>> textRanks;
+    /// Shown while there is no time yet, so that the list is not a bare panel.
+    Ref<Node> noRanks;
 
     static void Describe(Schema<RanksList>& schema);
 

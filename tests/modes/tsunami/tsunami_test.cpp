@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/label.h"
+#include "engine/scene/world.h"
 #include "frame/profile/game_config.h"
 #include "home/main_menu_manager.h"
 #include "modes/run/run_pieces.h"
@@ -146,6 +147,31 @@ TEST_F(TsunamiTest, TakingEveryCoinOfAGroupIsAPerfectAndEachCoinIsSaved) {
     EXPECT_FLOAT_EQ(Gold,
                     gold + static_cast<float>(coinValue * static_cast<int>(group->coinTsunamis.size())));
 }
+
+struct RanksCase {
+    std::string saved;
+    size_t rows;
+};
+
+void PrintTo(const RanksCase& each, std::ostream* out) { *out << '"' << each.saved << '"'; }
+
+class RanksShown : public TsunamiTest, public testing::WithParamInterface<RanksCase> {};
+
+TEST_P(RanksShown, AsManyRowsAsTimesAndANoteWhileThereAreNone) {
+    const RanksCase& each = GetParam();
+    RankTsunami = each.saved;
+    Play("scene Tsunami");
+    const std::vector<Ref<RanksList>> lists = World::FindAll<RanksList>();
+    ASSERT_EQ(lists.size(), 1U);
+    const RanksList& list = *lists.front();
+    const auto shown = std::ranges::count_if(
+        list.textRanks, [](const Ref<Label>& time) { return time->node->IsActiveInScene(); });
+    EXPECT_EQ(static_cast<size_t>(shown), each.rows);
+    EXPECT_EQ(list.noRanks->IsActiveInScene(), each.rows == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TsunamiTest, RanksShown,
+                         testing::Values(RanksCase{"", 0}, RanksCase{"95.3;73.5;65.05;", 3}));
 
 }  // namespace
 }  // namespace ember
