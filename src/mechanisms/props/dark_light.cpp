@@ -84,11 +84,25 @@ Outline LightRim::OutlineIn(const LightRim& other) const {
     return outline;
 }
 
-void LightRim::FillCell(Painter& painter, Polygon cell) const {
+Rect LightRim::DrawnBounds() const { return node->DrawnToWorld().Bounds(node->Area()); }
+
+LightRim::Neighbours LightRim::NeighboursNow() const {
+    Neighbours neighbours;
+    bool isEarlier = true;
+    for (const LightRim* light : *shown) {
+        if (light == this) {
+            isEarlier = false;
+        } else if (light->DrawnBounds().Overlaps(DrawnBounds())) {
+            neighbours.touching.push_back(light);
+            if (isEarlier) neighbours.earlierOutlines.push_back(light->OutlineIn(*this));
+        }
+    }
+    return neighbours;
+}
+
+void LightRim::FillCell(Painter& painter, Polygon cell, const Neighbours& neighbours) const {
     std::vector<Polygon> pieces{std::move(cell)};
-    for (const LightRim* earlier : *shown) {
-        if (earlier == this) break;
-        const Outline theirs = earlier->OutlineIn(*this);
+    for (const Outline& theirs : neighbours.earlierOutlines) {
         for (Polygon& piece : std::exchange(pieces, {})) ClipTo(std::move(piece), theirs, &pieces);
     }
     const Transform toWorld = node->DrawnToWorld();
@@ -96,7 +110,8 @@ void LightRim::FillCell(Painter& painter, Polygon cell) const {
         for (Corner& corner : piece) {
             const Vec2 world = toWorld.Point(corner.position);
             float darkness = DarknessAt(world);
-            for (const LightRim* light : *shown) darkness = std::min(darkness, light->DarknessAt(world));
+            for (const LightRim* light : neighbours.touching)
+                darkness = std::min(darkness, light->DarknessAt(world));
             corner.color = shade.WithAlpha(darkness);
         }
         painter.Fill(piece);
@@ -112,9 +127,11 @@ void LightRim::Draw(Painter& painter) const {
         const float share = inner + (1 - inner) * static_cast<float>(ring) / kRimRings;
         return Corner{center + Vec2{std::cos(angle) * radii.x, std::sin(angle) * radii.y} * share};
     };
+    const Neighbours neighbours = NeighboursNow();
     for (int ring = 0; ring < kRimRings; ++ring) {
         for (int i = 0; i < kRimCorners; ++i)
-            FillCell(painter, {at(i, ring), at(i, ring + 1), at(i + 1, ring + 1), at(i + 1, ring)});
+            FillCell(painter, {at(i, ring), at(i, ring + 1), at(i + 1, ring + 1), at(i + 1, ring)},
+                     neighbours);
     }
 }
 

@@ -62,9 +62,18 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The other lights that it overlaps now, and the outlines, in its space, of those that came on before
+    /// it.
+    struct Neighbours {
+        std::vector<const LightRim*> touching;
+        std::vector<Outline> earlierOutlines;
+    };
+
+    Rect DrawnBounds() const;
+    Neighbours NeighboursNow() const;
     /// Its ellipse, anticlockwise, in the space of `other`.
     Outline OutlineIn(const LightRim& other) const;
-    void FillCell(Painter& painter, Polygon cell) const;
+    void FillCell(Painter& painter, Polygon cell, const Neighbours& neighbours) const;
 
     /// The lights that are shown, in the order they came on.
     static inline constinit ClassWide<std::vector<const LightRim*>> shown;

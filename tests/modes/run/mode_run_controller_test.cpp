@@ -94,6 +94,11 @@ TEST_F(RunTest, TheDroneHumsAndKeepsItsLaserDarkWhileItArms) {
     EXPECT_FALSE(drone.enabledCheckTrigger);
     EXPECT_FALSE(drone.lightParticle->IsActive()) << "no laser before it is armed";
     EXPECT_TRUE(drone.audioDrone->IsPlaying());
+    Run().SetDataPower(-2);
+    driver.Wait(3);
+    ASSERT_FALSE(AllDead()) << "back for free";
+    EXPECT_TRUE(drone.audioDrone->IsPlaying()) << "and so is the drone";
+    EXPECT_FALSE(drone.lightParticle->IsActive());
 }
 
 TEST_F(RunTest, ABoxSlidesAudiblyWhileTheCrowdPushesIt) {
