@@ -25,7 +25,10 @@ constexpr std::string_view kPlaceables[] = {
     // Props and pickups.
     "FireDoor", "IceDoor", "FireKey", "IceKey", "Box", "Spring", "Jet", "WaterPool", "FirePool", "BlackPool",
     "LightSwitch", "CheckPoint", "RescueCage", "Heart", "Magnet", "ChestKey", "LetterSpot", "WeaponPickup",
-    "SkinPickup"};
+    "SkinPickup",
+    // The run levels' own.
+    "PowerGate", "LossGate", "Barrier", "RunSaw", "RunSawTrack", "Teleporter", "RunSpikes", "RunEnemy",
+    "RunBox", "RunCheckPoint", "RunCoin", "PoliceFinish"};
 
 /// The templates that the nodes use, however deep.
 void CollectUses(const Data& nodes, std::set<std::string>& uses) {
