@@ -59,12 +59,7 @@ void SpecialPack::TryClick() {
     const int skin = skinIndex;
     const int weapon = weaponIndex;
     OfferReward(RewardID::TrySkinPopup, {this, [this, skin, weapon] {
-                                             AnalyticsService::SkinTracking(SkinType::TrySkinPopup, skin);
-                                             AnalyticsService::SkinTracking(SkinType::Use, skin);
-                                             Catalogue::StartSkinTrial(skin);
-                                             AnalyticsService::WeaponTracking(SkinType::TrySkinPopup, weapon);
-                                             AnalyticsService::WeaponTracking(SkinType::Use, weapon);
-                                             Catalogue::StartWeaponTrial(weapon);
+                                             TryLook::Wear(skin, weapon);
                                              Catalogue::Announce(this);
                                              myAnimator->Trigger("close");
                                          }});

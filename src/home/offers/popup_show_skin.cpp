@@ -14,7 +14,6 @@
 #include "home/offers/try_look.h"
 #include "home/shop/hero_pair.h"
 #include "services/ads/rewarded_offer.h"
-#include "services/analytics/analytics_service.h"
 #include "services/api.h"
 
 namespace ember {
@@ -202,12 +201,7 @@ void PopupShowSkin::GetSkin() {
     const int weapon = weponShow;
     OfferReward(RewardID::TrySkinPopup, {this, [this, skin, weapon] {
                                              HomeSkinUI::cantResetTrySkin = true;
-                                             AnalyticsService::SkinTracking(SkinType::TrySkinPopup, skin);
-                                             AnalyticsService::SkinTracking(SkinType::Use, skin);
-                                             Catalogue::StartSkinTrial(skin);
-                                             AnalyticsService::WeaponTracking(SkinType::TrySkinPopup, weapon);
-                                             AnalyticsService::WeaponTracking(SkinType::Use, weapon);
-                                             Catalogue::StartWeaponTrial(weapon);
+                                             TryLook::Wear(skin, weapon);
                                              Catalogue::Announce(this);
                                              getAdSkin = true;
                                              Delay(kCloseAfterAdSeconds, [this] { ClosePopup(); });

@@ -4,6 +4,8 @@
 
 #include "frame/chance.h"
 #include "frame/profile/game_config.h"
+#include "home/catalogue/catalogue.h"
+#include "services/analytics/analytics_service.h"
 
 namespace ember::TryLook {
 
@@ -20,6 +22,14 @@ std::optional<int> DrawLockedSkin() {
     }
     if (locked.empty()) return std::nullopt;
     return Utils::GetRandom(locked);
+}
+
+void Wear(int skin, int weapon) {
+    AnalyticsService::SkinTracking(SkinType::TrySkinPopup, skin);
+    AnalyticsService::SkinTracking(SkinType::Use, skin);
+    AnalyticsService::WeaponTracking(SkinType::TrySkinPopup, weapon);
+    AnalyticsService::WeaponTracking(SkinType::Use, weapon);
+    Catalogue::StartPairTrial(skin, weapon);
 }
 
 int DrawLockedWeapon() {

@@ -11,5 +11,7 @@ namespace ember::TryLook {
 std::optional<int> DrawLockedSkin();
 /// A locked weapon, or else the one held.
 int DrawLockedWeapon();
+/// Puts the skin and the weapon on trial after a try popup's ad, and reports both as tried and in use.
+void Wear(int skin, int weapon);
 
 }  // namespace ember::TryLook

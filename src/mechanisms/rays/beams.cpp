@@ -24,6 +24,15 @@ void SetSegment(Line& line, size_t index, Vec2 point) {
     line.points[index] = point;
 }
 
+/// A straight segment of beam, drawn on `line` when there is one, from `start` to where the ray cast from
+/// `from` along `direction` ends; nothing is drawn past the start when it meets nothing.
+std::optional<RayHit> ShineSegment(Line* line, Vec2 start, Vec2 from, Vec2 direction) {
+    if (line) SetSegment(*line, 0, start);
+    std::optional<RayHit> hit = Physics::CastRay(from, direction, Physics::kEndless, DefaultRayLayers());
+    if (hit && line) SetSegment(*line, 1, hit->point);
+    return hit;
+}
+
 }  // namespace
 
 LayerMask DefaultRayLayers() {
@@ -140,12 +149,9 @@ void tia2::OnCreate() {
 void tia2::OnFrame() {
     MoveGates();
     if (lr2) lr2->SetEnabled(ler2);
-    SetSegment(*lr, 0, node->Position());
     pos = pos1->Position() - pos2->Position();
-    const std::optional<RayHit> hit =
-        Physics::CastRay(pos2->Position(), pos, Physics::kEndless, DefaultRayLayers());
+    const std::optional<RayHit> hit = ShineSegment(lr.Get(), node->Position(), pos2->Position(), pos);
     if (!hit) return;
-    SetSegment(*lr, 1, hit->point);
     move = hit->collider->HasTag("pos");
     ler2 = hit->collider->HasTag("guong");
     if (ler2) CastSecond(hit->point + kSecondSegmentShift);
@@ -159,11 +165,9 @@ void tia2::MoveGates() const {
 }
 
 void tia2::CastSecond(Vec2 from) {
-    if (lr2) SetSegment(*lr2, 0, from);
     pos02 = pos3->Position() - from;
-    const std::optional<RayHit> hit = Physics::CastRay(from, pos02, Physics::kEndless, DefaultRayLayers());
+    const std::optional<RayHit> hit = ShineSegment(lr2.Get(), from, from, pos02);
     if (!hit) return;
-    if (lr2) SetSegment(*lr2, 1, hit->point);
     move2 = hit->collider->HasTag("pos");
     move3 = hit->collider->HasTag("xich") && Rope3;
 }
@@ -176,12 +180,9 @@ void tialv3::Describe(Schema<tialv3>& schema) {
 }
 
 void tialv3::OnFrame() {
-    SetSegment(*lr, 0, node->Position());
     pos = pos1->Position() - pos2->Position();
-    const std::optional<RayHit> hit =
-        Physics::CastRay(pos2->Position(), pos, Physics::kEndless, DefaultRayLayers());
+    const std::optional<RayHit> hit = ShineSegment(lr.Get(), node->Position(), pos2->Position(), pos);
     if (!hit) return;
-    SetSegment(*lr, 1, hit->point);
     ChillOrThaw(*hit->collider, !tiado);
 }
 

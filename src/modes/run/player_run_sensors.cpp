@@ -72,10 +72,7 @@ void AttackModeRun::OnTriggerEnter(Collider& other) {
     if (!enemy || enemy->hasTarget || enemy->isDead || player->isDead) return;
     enemy->hasTarget = true;
     isAttacking = true;
-    player->canJump = player->canMove = false;
-    player->isJumpDown = true;
-    player->onAir = false;
-    player->attacking = true;
+    player->HoldForStrike();
     const Vec2 at = enemy->node->Position();
     const bool fromLeft = node->Position().x < at.x;
     targetEnemy = at + Vec2{fromLeft ? -kDashGap : kDashGap, 0};

@@ -95,6 +95,13 @@ void RunnerMotion::SetAnimationWithMove() {
     }
 }
 
+void RunnerMotion::HoldForStrike() {
+    canJump = canMove = false;
+    isJumpDown = true;
+    onAir = false;
+    attacking = true;
+}
+
 void RunnerMotion::Halt() {
     body->velocity = {};
     body->angularVelocity = 0;

@@ -51,6 +51,8 @@ public:
     bool CheckHasJump();
     bool CheckHasJumpIsPush() const { return isPushItem && !jump && canMove; }
     void Move(float move);
+    /// Takes the runner's own moves away for a strike at an enemy: no pace, no jump, no landing pose.
+    void HoldForStrike();
     /// An animation of the runner's hero.
     virtual void Play(const std::string& name, bool loop, float speed, std::function<void()> done = {}) = 0;
 

@@ -214,10 +214,7 @@ void AttackModeTsunami::OnTriggerEnter(Collider& other) {
     if (!enemy || enemy->hasTarget) return;
     enemy->hasTarget = true;
     isAttacking = true;
-    player->canJump = player->canMove = false;
-    player->isJumpDown = true;
-    player->onAir = false;
-    player->attacking = true;
+    player->HoldForStrike();
     const Vec2 at = enemy->node->Position();
     posTarget = at - Vec2{kPullGap, 0};
     target = enemy;
