@@ -114,6 +114,19 @@ TEST_F(HeroMotion, NeverSnagsOnSeamsNorSticksToAWall) {
     EXPECT_LT(fire->Position().y, 0.5f) << "he slides down the wall that he runs into";
 }
 
+TEST_F(HeroMotion, AFallShowsHimInTheAirAndHeLandsWithAQuickStep) {
+    Build("step: {layer: Ground, at: [3, 0.25], BoxCollider: {size: [2, 0.5]}}");
+    Fire()->SetPosition({3, 0.5f + kStandingHeight});
+    driver.Wait(0.3);
+    player.Hold(Key::Right);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 40; ++frame, driver.Step()) {
+        if (shown.empty() || shown.back() != Playing(Fire())) shown.push_back(Playing(Fire()));
+    }
+    EXPECT_THAT(
+        shown, testing::ElementsAre("Basic/idle", "Basic/run", "Basic/air_on", "Basic/air_off", "Basic/run"));
+}
+
 TEST_F(HeroMotion, JumpsUpThroughAOneWayShelfAndLandsOnItOnce) {
     Build("shelf: {layer: Ground, at: [2, 2.1], BoxCollider: {size: [3, 0.3]}, OneWayPlatform: {}}");
     Input::KeyDown(Key::Jump);
