@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
+#include "engine/input/axes.h"
 #include "engine/input/input.h"
+#include "levels/flow/game_manager.h"
 #include "levels/heroes/hero_test.h"
 
 namespace ember {
@@ -125,6 +127,18 @@ TEST_F(HeroMotion, AFallShowsHimInTheAirAndHeLandsWithAQuickStep) {
     }
     EXPECT_THAT(
         shown, testing::ElementsAre("Basic/idle", "Basic/run", "Basic/air_on", "Basic/air_off", "Basic/run"));
+}
+
+TEST_F(HeroMotion, WithTheStickBarelyOverTheFireHeroRunsAndTheIceHeroStands) {
+    for (const bool fire : {true, false}) {
+        const Ref<Node> hero = fire ? Fire() : Ice();
+        GameManager::Instance()->fire = fire;
+        Axes::Hold("Horizontal", *hero, 0.001f);
+        driver.Wait(0.3);
+        // Standing, he may show the idle's variety.
+        EXPECT_THAT(Playing(hero), testing::StartsWith(fire ? "Basic/run" : "Basic/idle"));
+        Axes::Release("Horizontal", *hero);
+    }
 }
 
 TEST_F(HeroMotion, JumpsUpThroughAOneWayShelfAndLandsOnItOnce) {
