@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -58,10 +59,18 @@ Bitmap ShootWholeLevel(Driver& driver) {
     return picture;
 }
 
-/// What a player taps to get on from a popup: a gift first, then a choice that he has not made yet, then the
-/// way out. A player who is leaving takes the way back to the home screen first, and then the way out, so as
-/// not to take a gift that comes again and again.
-std::optional<Tappable> NextWayOut(std::set<std::string>& chosen, bool isLeaving) {
+/// What a settling player has done so far.
+struct Tapped {
+    /// Taps of each gift: one that an ad must pay for may be refused.
+    std::map<std::string, int> gifts;
+    std::set<std::string> choices;
+};
+
+/// What a player taps to get on from a popup: a gift that has not been refused too often, then a choice that
+/// he has not made yet, then the way out. A player who is leaving takes the way back to the home screen
+/// first, and then the way out, so as not to take a gift that comes again and again.
+std::optional<Tappable> NextWayOut(Tapped& tapped, bool isLeaving) {
+    constexpr int kMostTapsOfAGift = 3;
     constexpr std::string_view kGifts[] = {"btnClaim",
                                            "claim",
                                            "openButton",
@@ -93,9 +102,15 @@ std::optional<Tappable> NextWayOut(std::set<std::string>& chosen, bool isLeaving
         if (auto wayHome = first(kWaysHome, any)) return wayHome;
         if (auto wayOut = first(kWaysOut, any)) return wayOut;
     }
-    if (auto gift = first(kGifts, any)) return gift;
-    if (auto choice =
-            first(kChoices, [&](const Tappable& tappable) { return chosen.insert(tappable.name).second; }))
+    const auto isOffered = [&](const Tappable& tappable) {
+        return tapped.gifts[tappable.name] < kMostTapsOfAGift;
+    };
+    if (auto gift = first(kGifts, isOffered)) {
+        ++tapped.gifts[gift->name];
+        return gift;
+    }
+    if (auto choice = first(
+            kChoices, [&](const Tappable& tappable) { return tapped.choices.insert(tappable.name).second; }))
         return choice;
     return first(kWaysOut, any);
 }
@@ -238,14 +253,14 @@ bool ScriptRunner::CloseUntil(const Condition& isCalm, bool isLeaving) {
     constexpr int kMostSteps = 120;
     // The popups of a chain come on one after another, within this.
     constexpr double kCalmSeconds = 1.5;
-    std::set<std::string> chosen;
+    Tapped tapped;
     for (int steps = 0;; ++steps) {
         if (isCalm() && !driver.WaitUntil(std::not_fn(isCalm), kCalmSeconds)) return true;
         if (steps == kMostSteps) return false;
         // An ad on the screen is the ad viewer's to sit out; the back key closes what has no way out of its
         // own.
         if (FindTappable("HouseAd.Close")) driver.Wait(0.5);
-        else if (const std::optional<Tappable> wayOut = NextWayOut(chosen, isLeaving))
+        else if (const std::optional<Tappable> wayOut = NextWayOut(tapped, isLeaving))
             player.TapAt(wayOut->point);
         else player.PressBackKey();
         driver.Wait(0.5);
