@@ -116,6 +116,22 @@ TEST_F(HeroLife, AtHisCheckPointWithoutHeartsTheLevelStopsAndTheAdBringsHimBackT
     EXPECT_EQ(heard[EventID::RevivePlayer], 1);
 }
 
+TEST_F(HeroLife, OneWhoComesBackAfterTheWinJoinsTheShowAndTheControlsStayAway) {
+    FireHero().DeadFire();
+    driver.Wait(0.5);
+    for (auto* hero : std::initializer_list<Hero*>{&FireHero(), &IceHero()}) {
+        hero->OpenDoorrr();
+        hero->SetWinAnimation(0, 0);
+    }
+    driver.Wait(1.5);
+    ASSERT_FALSE(FireHero().isDead);
+    EXPECT_TRUE(Fire()->GetBelow<Skeleton>()->IsEnabled());
+    EXPECT_EQ(heard[EventID::RevivePlayer], 0) << "the HUD keeps its controls hidden";
+    player.Hold(Key::Right);
+    driver.Wait(1);
+    EXPECT_NEAR(Fire()->Position().x, 2, 0.01f);
+}
+
 TEST_F(HeroLife, ABlastCostsThePairOneHeartOrElseOpensThePage) {
     GameConfig::Heart = 2;
     FireHero().ExploreBoom();
