@@ -46,6 +46,23 @@ TEST_P(HomeLayout, EveryTileLiesWhollyOnTheScreenAndClearOfTheOthers) {
     }
 }
 
+TEST_P(HomeLayout, EveryPopupFitsTheScreenWithTheRibbonOfItsTitle) {
+    const Rect screen = Camera::MainView().area;
+    for (const char* name :
+         {"spinPopup", "dailyRewardPopup", "dailyBoosterPopup", "lotteryPopup", "settings", "rate",
+          "chooseMoreModePopup", "trySkinPack", "openChestPopup", "wordCompletedPopup"}) {
+        const Ref<Node> popup = Named(name);
+        popup->SetActive(true);
+        driver.Wait(1);
+        for (const char* part : {"panel", "panel/title"}) {
+            const Rect place = OnScreen(*popup->Find(part));
+            EXPECT_EQ(place.Intersection(screen), place) << name << "/" << part << " runs off the screen";
+        }
+        popup->SetActive(false);
+        driver.Wait(0.3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeLayout,
                          testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}),
                          [](const auto& shape) {
