@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -57,9 +58,17 @@ Bitmap ShootWholeLevel(Driver& driver) {
     return picture;
 }
 
-/// What a player taps to get on from a popup: a gift first, then a choice that he has not made yet, then the
-/// way out.
-std::optional<Tappable> NextWayOut(std::set<std::string>& chosen) {
+/// What a settling player has done so far.
+struct Tapped {
+    /// Taps of each gift: one that an ad must pay for may be refused.
+    std::map<std::string, int> gifts;
+    std::set<std::string> choices;
+};
+
+/// What a player taps to get on from a popup: a gift that has not been refused too often, then a choice that
+/// he has not made yet, then the way out.
+std::optional<Tappable> NextWayOut(Tapped& tapped) {
+    constexpr int kMostTapsOfAGift = 3;
     constexpr std::string_view kGifts[] = {"btnClaim",
                                            "claim",
                                            "openButton",
@@ -86,9 +95,15 @@ std::optional<Tappable> NextWayOut(std::set<std::string>& chosen) {
         return std::nullopt;
     };
     const auto any = [](const Tappable&) { return true; };
-    if (auto gift = first(kGifts, any)) return gift;
-    if (auto choice =
-            first(kChoices, [&](const Tappable& tappable) { return chosen.insert(tappable.name).second; }))
+    const auto isOffered = [&](const Tappable& tappable) {
+        return tapped.gifts[tappable.name] < kMostTapsOfAGift;
+    };
+    if (auto gift = first(kGifts, isOffered)) {
+        ++tapped.gifts[gift->name];
+        return gift;
+    }
+    if (auto choice = first(
+            kChoices, [&](const Tappable& tappable) { return tapped.choices.insert(tappable.name).second; }))
         return choice;
     return first(kWaysOut, any);
 }
@@ -209,7 +224,7 @@ void ScriptRunner::Settle(const std::vector<std::string>& buttons) {
                                     [](const std::string& name) { return FindTappable(name).has_value(); });
     };
     const auto isInReach = [&] { return inReach() != buttons.end(); };
-    std::set<std::string> chosen;
+    Tapped tapped;
     for (int steps = 0;; ++steps) {
         if (isInReach() && !driver.WaitUntil(std::not_fn(isInReach), kCalmSeconds))
             return player.Tap(*inReach());
@@ -218,7 +233,7 @@ void ScriptRunner::Settle(const std::vector<std::string>& buttons) {
         // An ad on the screen is the ad viewer's to sit out; the back key closes what has no way out of its
         // own.
         if (FindTappable("HouseAd.Close")) driver.Wait(0.5);
-        else if (const std::optional<Tappable> wayOut = NextWayOut(chosen)) player.TapAt(wayOut->point);
+        else if (const std::optional<Tappable> wayOut = NextWayOut(tapped)) player.TapAt(wayOut->point);
         else player.PressBackKey();
         driver.Wait(0.5);
     }

@@ -53,7 +53,6 @@ public:
     static Tween Curve(Ref<Node> node, std::vector<Vec2> through, Pace pace);
 
     /// To an angle, the shortest way round.
-    static Tween Rotate(Ref<Node> node, float to, Pace pace);
     static Tween LocalRotate(Ref<Node> node, float to, Pace pace);
     /// By an angle, which may be more than a full turn.
     static Tween Spin(Ref<Node> node, float degrees, Pace pace);

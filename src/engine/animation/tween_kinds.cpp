@@ -124,10 +124,6 @@ Tween Tween::Curve(Ref<Node> node, std::vector<Vec2> through, Pace pace) {
     return Travel(node, std::move(through), Route::Curved, pace);
 }
 
-Tween Tween::Rotate(Ref<Node> node, float to, Pace pace) {
-    return Turn(node, &Node::Rotation, &Node::SetRotation, to, pace);
-}
-
 Tween Tween::LocalRotate(Ref<Node> node, float to, Pace pace) {
     return Turn(node, &Node::LocalRotation, &Node::SetLocalRotation, to, pace);
 }

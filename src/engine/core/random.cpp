@@ -23,9 +23,4 @@ int RandomStream::Int(int low, int high) {
     return high <= low ? low : low + static_cast<std::int64_t>(Index(std::int64_t{high} - low));
 }
 
-Vec2 RandomStream::InUnitCircle() {
-    const float radius = std::sqrt(Value());
-    return Vec2{radius, 0}.Rotated(Range(0, 360));
-}
-
 }  // namespace ember

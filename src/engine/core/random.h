@@ -21,7 +21,6 @@ public:
     /// In [low, high); `low` when the range is empty.
     int Int(int low, int high);
     bool Chance(float probability) { return Value() < probability; }
-    Vec2 InUnitCircle();
 
     /// Any element of a list that is not empty.
     template <class List>

@@ -119,11 +119,6 @@ void PageView::GoTo(int index) {
     if (std::exchange(page, index) != index) onPageChange.Raise(index);
 }
 
-void PageView::JumpTo(int index) {
-    GoTo(index);
-    ScrollTo(page * Length(*node));
-}
-
 void PageView::ArrangeContent() {
     const Vec2 size = node->Area().Size();
     const std::vector<Ref<Node>> pages = ActiveChildren(*content);

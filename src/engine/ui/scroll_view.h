@@ -71,8 +71,6 @@ public:
     /// The one that it rests on or is gliding to, from 0.
     int Page() const { return page; }
     void GoTo(int index);
-    /// Without the glide.
-    void JumpTo(int index);
     void Next() { GoTo(page + 1); }
     void Previous() { GoTo(page - 1); }
 

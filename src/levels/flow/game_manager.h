@@ -62,7 +62,6 @@ public:
     Routine OnDelayVictory();
     /// Starts `OnDelayVictory` unless it has begun already; true when this call started it.
     bool StartDelayVictory();
-    bool IsVictoryDelayed() const { return isDelayingVictory; }
 
 private:
     void OnCreate() override;

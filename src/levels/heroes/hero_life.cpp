@@ -146,6 +146,8 @@ void Hero::Revive() {
     SetPresent(true);
     m_Body2D->type = BodyType::Dynamic;
     m_Body2D->Halt();
+    // Back after the win, he joins the victory show: no controls, no HUD, no drones.
+    if (isWin) return;
     host.Start("waitRun", WaitToRun());
     PostEvent(&host, EventID::RevivePlayer);
     if (GameConfig::useModeBoom && LevelProgressNotes::Instance()->IsLevelBoom2() &&

@@ -94,8 +94,6 @@ public:
     void DelayTimeClosePanelAndSkipLevel();
     void DelayTimeCloseAndBackHome();
     void DelayTimeClosePanelAndBackMain();
-    /// A button is at work; the panel waits for it.
-    bool IsBusy() const { return isBusy; }
 
 private:
     void OnCreate() override;

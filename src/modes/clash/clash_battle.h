@@ -91,8 +91,7 @@ private:
     Ref<DisplayStrengthController> MakeLabel(Ref<Node> follow, float height, int strength);
     template <class Fighter>
     Ref<Fighter> Spawn(const Template& source, Vec2 at, float moveTime);
-    void FightOf(WaveInfo& wave, void (*act)(class ClashModeCharacterBase&));
-    void Heroes(void (*act)(ClashModeCharacterBase&));
+    void Heroes(void (*act)(class ClashModeCharacterBase&));
     void EndTheFight();
     void DefeatTail();
 };

@@ -56,8 +56,6 @@ public:
     virtual bool IsSafeState() { return true; }
     virtual void OnRewardAdsViewed() {}
 
-    Ref<BaseAdsAdapter> Adapter() const { return _Adapter; }
-
 private:
     using Placements = std::map<std::string, std::string, std::less<>>;
 

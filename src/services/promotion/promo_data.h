@@ -39,13 +39,6 @@ struct PromoData {
             .Field("imageUrl", &PromoData::imageUrl)
             .Field("promoUrl", &PromoData::promoUrl);
     }
-
-    bool IsValid() const { return !promoUrl.empty(); }
-    /// The same promotion: the same place, media and target.
-    bool IsSameAs(const PromoData& other) const {
-        return location == other.location && videoUrl == other.videoUrl && imageUrl == other.imageUrl &&
-               promoUrl == other.promoUrl;
-    }
 };
 
 }  // namespace AFramework::Promo

@@ -26,7 +26,6 @@ public:
 
     bool HasVideo() const { return VideoData && !VideoData->VideoFileDownloaded.empty(); }
     bool HasImage() const { return VideoData && !VideoData->ImageFileDownloaded.empty(); }
-    const std::shared_ptr<const Texture>& RenderTexture() const { return renderTexture; }
 
     void SetVolume(float volume);
     /// Starts once the video is prepared.

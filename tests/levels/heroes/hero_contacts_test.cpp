@@ -129,6 +129,29 @@ TEST_F(HeroContacts, ARiderIsCarriedAndLetGoWhateverBecomesOfHisCarrier) {
     }
 }
 
+TEST_F(HeroContacts, HeRidesWhatHeStandsOnUnlessItIsSnowAFinishAHandOrHisOwnLiquid) {
+    Release();
+    const Ref<Node> fire = Fire();
+    for (const auto& [tag, rides] : std::vector<std::pair<std::string, bool>>{{"", true},
+                                                                              {"Gif", true},
+                                                                              {"snow", false},
+                                                                              {"Finish", false},
+                                                                              {"Hand", false},
+                                                                              {"Fire", false}}) {
+        SCOPED_TRACE(tag);
+        const Ref<Node> lift =
+            Build(fmt::format("lift: {{tag: '{}', layer: Ground, at: [12, 1], Body: {{type: Kinematic}}, "
+                              "BoxCollider: {{size: [2, "
+                              "0.4]}}}}",
+                              tag));
+        fire->SetPosition({12, 1.2f + kStandingHeight});
+        driver.Wait(0.3);
+        EXPECT_EQ(fire->IsRiding(), rides);
+        lift->Destroy();
+        driver.Wait(1);
+    }
+}
+
 TEST_F(HeroContacts, ASpringThrowsHimOncePerTouch) {
     Release();
     Block("spring", 12);

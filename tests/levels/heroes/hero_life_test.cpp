@@ -1,7 +1,9 @@
 #include "engine/audio/audio.h"
+#include "engine/graphics/particle_emitter.h"
 #include "frame/events.h"
 #include "frame/profile/game_config.h"
 #include "levels/flow/game_manager.h"
+#include "levels/flow/level_frame.h"
 #include "levels/heroes/hero_test.h"
 #include "services/api.h"
 
@@ -86,6 +88,48 @@ TEST_F(HeroLife, AChoiceThatFallsDueAfterTheAdsRevivalLeavesHimAlone) {
         EXPECT_EQ(heard[EventID::RevivePlayer], 1);
         EXPECT_EQ(GameConfig::Heart.Get(), hearts);
     }
+}
+
+TEST_F(HeroLife, AtHisCheckPointWithoutHeartsTheLevelStopsAndTheAdBringsHimBackThere) {
+    GameConfig::Heart = 0;
+    Build("flag: {use: CheckPoint, at: [6, 0]}");
+    Fire()->SetPosition({6, kStandingHeight});
+    driver.Step(2);
+    ASSERT_TRUE(LevelManager::Instance()->IsHadCheckPoint(true));
+    Fire()->SetPosition({10, kStandingHeight});
+    driver.Step();
+    FireHero().DeadFire();
+    driver.Wait(0.25);
+    EXPECT_EQ(Time::Scale(), 1);
+    driver.Wait(0.1);
+    EXPECT_EQ(Time::Scale(), 0) << "the revive page holds the level";
+
+    FireHero().ReviveDelayWithAds();
+    EXPECT_EQ(Time::Scale(), 1);
+    driver.Step();
+    EXPECT_GT(Named<ParticleEmitter>("reviveParticleRed")->ParticleCount(), 0u) << "at once";
+    driver.Wait(1.4);
+    EXPECT_TRUE(FireHero().isDead);
+    driver.Wait(0.15);
+    EXPECT_FALSE(FireHero().isDead);
+    EXPECT_THAT(Fire()->Position(), IsAt(6, kStandingHeight, 0.02f));
+    EXPECT_EQ(heard[EventID::RevivePlayer], 1);
+}
+
+TEST_F(HeroLife, OneWhoComesBackAfterTheWinJoinsTheShowAndTheControlsStayAway) {
+    FireHero().DeadFire();
+    driver.Wait(0.5);
+    for (auto* hero : std::initializer_list<Hero*>{&FireHero(), &IceHero()}) {
+        hero->OpenDoorrr();
+        hero->SetWinAnimation(0, 0);
+    }
+    driver.Wait(1.5);
+    ASSERT_FALSE(FireHero().isDead);
+    EXPECT_TRUE(Fire()->GetBelow<Skeleton>()->IsEnabled());
+    EXPECT_EQ(heard[EventID::RevivePlayer], 0) << "the HUD keeps its controls hidden";
+    player.Hold(Key::Right);
+    driver.Wait(1);
+    EXPECT_NEAR(Fire()->Position().x, 2, 0.01f);
 }
 
 TEST_F(HeroLife, ABlastCostsThePairOneHeartOrElseOpensThePage) {

@@ -1,5 +1,7 @@
 #include "engine/audio/audio.h"
+#include "engine/input/axes.h"
 #include "engine/input/input.h"
+#include "levels/flow/game_manager.h"
 #include "levels/heroes/hero_test.h"
 
 namespace ember {
@@ -112,6 +114,31 @@ TEST_F(HeroMotion, NeverSnagsOnSeamsNorSticksToAWall) {
     player.Press(Key::Jump);
     driver.Wait(0.8);
     EXPECT_LT(fire->Position().y, 0.5f) << "he slides down the wall that he runs into";
+}
+
+TEST_F(HeroMotion, AFallShowsHimInTheAirAndHeLandsWithAQuickStep) {
+    Build("step: {layer: Ground, at: [3, 0.25], BoxCollider: {size: [2, 0.5]}}");
+    Fire()->SetPosition({3, 0.5f + kStandingHeight});
+    driver.Wait(0.3);
+    player.Hold(Key::Right);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 40; ++frame, driver.Step()) {
+        if (shown.empty() || shown.back() != Playing(Fire())) shown.push_back(Playing(Fire()));
+    }
+    EXPECT_THAT(
+        shown, testing::ElementsAre("Basic/idle", "Basic/run", "Basic/air_on", "Basic/air_off", "Basic/run"));
+}
+
+TEST_F(HeroMotion, WithTheStickBarelyOverTheFireHeroRunsAndTheIceHeroStands) {
+    for (const bool fire : {true, false}) {
+        const Ref<Node> hero = fire ? Fire() : Ice();
+        GameManager::Instance()->fire = fire;
+        Axes::Hold("Horizontal", *hero, 0.001f);
+        driver.Wait(0.3);
+        // Standing, he may show the idle's variety.
+        EXPECT_THAT(Playing(hero), testing::StartsWith(fire ? "Basic/run" : "Basic/idle"));
+        Axes::Release("Horizontal", *hero);
+    }
 }
 
 TEST_F(HeroMotion, JumpsUpThroughAOneWayShelfAndLandsOnItOnce) {
