@@ -7,6 +7,7 @@
 #include "frame/events.h"
 #include "frame/flow/scene_mgr.h"
 #include "frame/flow/transition_fx.h"
+#include "frame/pages/text_data.h"
 #include "frame/pages/toast.h"
 #include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
@@ -41,11 +42,6 @@ std::optional<std::string> LevelCaption(std::optional<LevelType> type, int level
         case LevelType::ModeRun: return "Run Away";
     }
     return std::nullopt;
-}
-
-std::string MinutesAndSeconds(float seconds) {
-    return fmt::format("{:02}:{:02}", static_cast<int>(std::floor(seconds / 60)),
-                       static_cast<int>(std::floor(std::fmod(seconds, 60.0f))));
 }
 
 void GamePlayCanvasController::Describe(Schema<GamePlayCanvasController>& schema) {
