@@ -40,7 +40,7 @@ void ReportAnswer(RewardID placement, bool wasWatched) {
     else if (terms.success) RewardVideoAd(*terms.success, placement);
 }
 
-void ShowAds(int count, RewardID placement, Callback<> grant, Callback<> onCancel) {
+void ShowAds(int count, RewardID placement, const Callback<>& grant, const Callback<>& onCancel) {
     const auto answer = [=](bool wasWatched) {
         if (count == 1) ReportAnswer(placement, wasWatched);
         if (!wasWatched) onCancel.CallGuarded();

@@ -30,7 +30,7 @@ void ReadRecord(const std::string& key, Record& live) {
     const std::string text = APIExtention::CorrectString(RemoteConfig::GetString(key)).value_or("");
     API::ApiDebug(key + "\n" + Masked(text));
     try {
-        Record record = FromJson<Record>(Json::Parse(text));
+        auto record = FromJson<Record>(Json::Parse(text));
         if constexpr (requires { record.Flaw(); }) {
             if (const std::string flaw = record.Flaw(); !flaw.empty()) throw JsonError(flaw);
         }

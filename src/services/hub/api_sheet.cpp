@@ -28,7 +28,8 @@ void API::LoadAdsIDFromSheet(ember::ApiInfor API::*target, bool isAndroid) {
     GetTable(isAndroid ? AndroidSheetId : IOSSheetId, isAndroid ? AndroidGridId : IOSGridId, {this, fillIn});
 }
 
-void API::GetTable(const std::string& sheetId, const std::string& gridId, Callback<const Table&> onRows) {
+void API::GetTable(const std::string& sheetId, const std::string& gridId,
+                   const Callback<const Table&>& onRows) {
     LoadWebClient(sheetId, gridId, {this, [onRows](const std::string& text) { onRows(ParseTable(text)); }});
 }
 
@@ -40,7 +41,7 @@ void API::LoadWebClient(const std::string& sheetId, const std::string& gridId,
     LoadWebClient3(host.empty() ? "" : host + path, std::move(onText));
 }
 
-void API::LoadWebClient3(const std::string& address, Callback<const std::string&> onText) {
+void API::LoadWebClient3(const std::string& address, const Callback<const std::string&>& onText) {
     const auto handOn = [onText](const HttpAnswer& answer) {
         Log::Info("{}", answer.body);
         onText(answer.body);
