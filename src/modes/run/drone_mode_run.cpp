@@ -167,7 +167,7 @@ Routine FinishRunController::WaitForRig() {
 }
 
 void FinishRunController::SetAnimationPolice(const std::string& name, bool loop, float timeScale,
-                                             std::function<void()> done) {
+                                             const std::function<void()>& done) {
     if (currentNameAnim == name) return;
     currentNameAnim = name;
     skeleton->Play(name, {.loop = loop, .speed = timeScale, .onComplete = {this, [done] {
