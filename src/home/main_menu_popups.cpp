@@ -5,6 +5,7 @@
 #include "frame/profile/game_config.h"
 #include "home/home_skin_ui.h"
 #include "home/main_menu_manager.h"
+#include "home/rewards/daily_rewards.h"
 #include "home/rewards/reward_day.h"
 #include "services/api.h"
 
@@ -67,6 +68,7 @@ bool MainMenuManager::OpensDailyReward() {
     if (!dailyRewardPopup || !IsDailyRewardDue()) return false;
     API::Instance()->HideBanner();
     dailyRewardPopup->SetActive(true);
+    if (const Ref<DailyRewards> popup = dailyRewardPopup->Get<DailyRewards>()) popup->OpenByChain();
     return true;
 }
 

@@ -63,6 +63,9 @@ TEST_F(Playtest, AScriptPlaysByTheScreenAlone) {
 TEST_F(Playtest, AStepThatDoesNotHoldSaysWhereAndWhatItSaw) {
     EXPECT_THAT(ErrorOf<StepFailure>("\ntap locked"),
                 HasSubstr("line 2 (tap locked): no button 'locked' is in reach; saw {"));
+    // The showcase has no way home: its back key only closes what it opens.
+    EXPECT_THAT(ErrorOf<StepFailure>("leave"),
+                HasSubstr("the ways out do not lead home: the scene 'Showcase' holds the player"));
     for (const char* script :
          {"expect text \"A POPUP\"", "expect text \"Page 3\"", "tap cell18", "until scene Home",
           "pref a 3\nexpect pref a 3.0", "tap open\nwait 1\ntap greet", "jump", "map whole.png"}) {

@@ -1,12 +1,14 @@
 #include "playtest/script.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 #include "engine/core/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/kits/follow_camera.h"
+#include "frame/flow/scene_mgr.h"
 #include "playtest/heroes.h"
 #include "playtest/screen.h"
 #include "playtest/shortcuts.h"
@@ -57,9 +59,18 @@ Bitmap ShootWholeLevel(Driver& driver) {
     return picture;
 }
 
-/// What a player taps to get on from a popup: a gift first, then a choice that he has not made yet, then the
-/// way out.
-std::optional<Tappable> NextWayOut(std::set<std::string>& chosen) {
+/// What a settling player has done so far.
+struct Tapped {
+    /// Taps of each gift: one that an ad must pay for may be refused.
+    std::map<std::string, int> gifts;
+    std::set<std::string> choices;
+};
+
+/// What a player taps to get on from a popup: a gift that has not been refused too often, then a choice that
+/// he has not made yet, then the way out. A player who is leaving takes the way back to the home screen
+/// first, and then the way out, so as not to take a gift that comes again and again.
+std::optional<Tappable> NextWayOut(Tapped& tapped, bool isLeaving) {
+    constexpr int kMostTapsOfAGift = 3;
     constexpr std::string_view kGifts[] = {"btnClaim",
                                            "claim",
                                            "openButton",
@@ -76,6 +87,7 @@ std::optional<Tappable> NextWayOut(std::set<std::string>& chosen) {
                                              "noThanksButton",
                                              "btnNo",
                                              "closeSkinShopPopupButton"};
+    constexpr std::string_view kWaysHome[] = {"home", "back"};
     const std::vector<Tappable> tappables = Tappables();
     const auto first = [&](const auto& names, const auto& isFree) -> std::optional<Tappable> {
         for (const std::string_view name : names) {
@@ -86,11 +98,28 @@ std::optional<Tappable> NextWayOut(std::set<std::string>& chosen) {
         return std::nullopt;
     };
     const auto any = [](const Tappable&) { return true; };
-    if (auto gift = first(kGifts, any)) return gift;
-    if (auto choice =
-            first(kChoices, [&](const Tappable& tappable) { return chosen.insert(tappable.name).second; }))
+    if (isLeaving) {
+        if (auto wayHome = first(kWaysHome, any)) return wayHome;
+        if (auto wayOut = first(kWaysOut, any)) return wayOut;
+    }
+    const auto isOffered = [&](const Tappable& tappable) {
+        return tapped.gifts[tappable.name] < kMostTapsOfAGift;
+    };
+    if (auto gift = first(kGifts, isOffered)) {
+        ++tapped.gifts[gift->name];
+        return gift;
+    }
+    if (auto choice = first(
+            kChoices, [&](const Tappable& tappable) { return tapped.choices.insert(tappable.name).second; }))
         return choice;
     return first(kWaysOut, any);
+}
+
+/// The home screen as it greets a player, with nothing over it.
+bool IsHome() {
+    const Ref<SceneMgr> loader = SceneMgr::Instance();
+    return loader && Scenes::ActiveName() == loader->nameSceneHome &&
+           FindTappable("MainMenuManager.PlayGame");
 }
 
 }  // namespace
@@ -164,6 +193,7 @@ bool ScriptRunner::RunPlayStep(const std::string& step, Line& line) {
     else if (step == "drag") std::apply(&Player::Drag, std::tuple{&player, line.Word(), line.Word()});
     else if (step == "play") PlayAlong(line.Word());
     else if (step == "settle") Settle(ReadWords(line));
+    else if (step == "leave") Leave();
     else return false;
     return true;
 }
@@ -200,25 +230,38 @@ void ScriptRunner::PlayAlong(const std::string& file) {
 }
 
 void ScriptRunner::Settle(const std::vector<std::string>& buttons) {
-    // Long enough for the longest chain of popups, and their ads.
-    constexpr int kMostSteps = 120;
-    // The popups of a chain come on one after another, within this.
-    constexpr double kCalmSeconds = 1.5;
     const auto inReach = [&] {
         return std::ranges::find_if(buttons,
                                     [](const std::string& name) { return FindTappable(name).has_value(); });
     };
-    const auto isInReach = [&] { return inReach() != buttons.end(); };
-    std::set<std::string> chosen;
+    if (!CloseUntil([&] { return inReach() != buttons.end(); }, /*isLeaving=*/false))
+        throw StepFailure(fmt::format("none of {} comes in reach", fmt::join(buttons, ", ")));
+    player.Tap(*inReach());
+}
+
+void ScriptRunner::Leave() {
+    if (!CloseUntil(IsHome, /*isLeaving=*/true)) {
+        const std::string page = CurrentPage();
+        throw StepFailure(fmt::format("the ways out do not lead home: the scene '{}'{} holds the player",
+                                      Scenes::ActiveName(),
+                                      page.empty() ? "" : fmt::format(", page '{}',", page)));
+    }
+}
+
+bool ScriptRunner::CloseUntil(const Condition& isCalm, bool isLeaving) {
+    // Long enough for the longest chain of popups, and their ads.
+    constexpr int kMostSteps = 120;
+    // The popups of a chain come on one after another, within this.
+    constexpr double kCalmSeconds = 1.5;
+    Tapped tapped;
     for (int steps = 0;; ++steps) {
-        if (isInReach() && !driver.WaitUntil(std::not_fn(isInReach), kCalmSeconds))
-            return player.Tap(*inReach());
-        if (steps == kMostSteps)
-            throw StepFailure(fmt::format("none of {} comes in reach", fmt::join(buttons, ", ")));
+        if (isCalm() && !driver.WaitUntil(std::not_fn(isCalm), kCalmSeconds)) return true;
+        if (steps == kMostSteps) return false;
         // An ad on the screen is the ad viewer's to sit out; the back key closes what has no way out of its
         // own.
         if (FindTappable("HouseAd.Close")) driver.Wait(0.5);
-        else if (const std::optional<Tappable> wayOut = NextWayOut(chosen)) player.TapAt(wayOut->point);
+        else if (const std::optional<Tappable> wayOut = NextWayOut(tapped, isLeaving))
+            player.TapAt(wayOut->point);
         else player.PressBackKey();
         driver.Wait(0.5);
     }

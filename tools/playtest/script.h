@@ -34,6 +34,10 @@ private:
     /// Closes what covers the buttons, by the buttons that let a player out, until one of them is in reach
     /// and stays so a while; then taps it.
     void Settle(const std::vector<std::string>& buttons);
+    /// Goes back to the home screen by the ways out alone, or says which scene and page hold the player.
+    void Leave();
+    /// Closes what covers the screen until `isCalm` holds a while; false when it never does.
+    bool CloseUntil(const Condition& isCalm, bool isLeaving);
 
     Driver& driver;
     Player& player;

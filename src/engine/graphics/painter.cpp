@@ -151,10 +151,19 @@ void Painter::Fill(const Rect& area, Color color) {
     Fill(corners);
 }
 
+// A large fill is drawn untextured, which costs a rasteriser far less per pixel; a small one joins the batch
+// at hand through the solid spot of its page, and takes no draw call of its own.
 void Painter::Fill(std::span<const Corner> corners) {
     Polygon solid(corners.begin(), corners.end());
-    for (Corner& corner : solid) corner.uv = atlas.SolidUv();
-    Submit(pass.batches.empty() ? 0 : std::max(pass.batches.back().texture, 0), solid);
+    Rect bounds{solid[0].position, solid[0].position};
+    for (Corner& corner : solid) {
+        corner.uv = atlas.SolidUv();
+        bounds = bounds.Including(corner.position);
+    }
+    const Vec2 onScreen = style.toScreen.Bounds(bounds).Size();
+    const bool isLarge = onScreen.x * onScreen.y > kLargeFillShare * pass.size.x * pass.size.y;
+    const TextureId current = pass.batches.empty() ? 0 : pass.batches.back().texture;
+    Submit(isLarge || current == kUntextured ? kUntextured : std::max(current, 0), solid);
 }
 
 // Each stretch is a disc cut in two, with its middle column of pixels drawn out between the halves.

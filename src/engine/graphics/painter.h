@@ -57,6 +57,9 @@ public:
     void Stroke(std::span<const Vec2> points, float width, Color color);
 
 private:
+    /// The share of the screen from which a fill is large.
+    static constexpr float kLargeFillShare = 1.0f / 32;
+
     /// Pixels to one of the node's units, rounded up to the next size at which things are rasterised.
     float Resolution(float artUnit) const;
     const Atlas::Region& RegionOf(const Picture& picture, float artUnit);

@@ -207,7 +207,7 @@ void DailyRewards::NoThanksButtonClick() {
 
 void DailyRewards::EndAnimClose() {
     if (openWithButton) API::Instance()->ShowBanner(MediationManager::BannerPosition::Bottom);
-    else MainMenuManager::Instance()->SetHomeData();
+    if (std::exchange(isOpenedByChain, false)) MainMenuManager::Instance()->SetHomeData();
     node->SetActive(false);
     openWithButton = false;
 }

@@ -58,6 +58,9 @@ public:
 
     /// The home screen's button has opened it, rather than the popups of the home screen.
     void OpenWithBtn();
+    /// The popups of the home screen have opened it, and go on when it closes, even if the button opened it
+    /// in the same moment.
+    void OpenByChain() { isOpenedByChain = true; }
     void Claim();
     void ClaimX2();
     void NoThanksButtonClick();
@@ -91,6 +94,7 @@ private:
     /// The claim just made gave a new skin or weapon.
     bool isCollectSkinOrWeapon = false;
     bool openWithButton = false;
+    bool isOpenedByChain = false;
 };
 
 }  // namespace ember

@@ -144,7 +144,7 @@ private:
     void Play(const std::string& name, bool loop, float speed, bool withMagnet,
               std::function<void()> then = {});
 
-    /// What every death does; false when he is dead already.
+    /// What every death does; false when he is dead already or has won.
     bool GoDown();
     void ShowVFXDead();
     void ShowReviveVFX();

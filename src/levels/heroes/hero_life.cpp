@@ -40,7 +40,9 @@ void Hero::ExploreBoom() {
 }
 
 bool Hero::GoDown() {
-    if (isDead) return false;
+    // A hazard that reaches him during the victory show would cost a heart, or stop the show on the revive
+    // page.
+    if (isDead || isWin) return false;
     forceJump = false;
     AnalyticsService::LogEvent(fmt::format("Lv_Failed{}", GameConfig::CurrentLevel.Get()));
     isDead = true;

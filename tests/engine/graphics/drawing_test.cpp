@@ -91,6 +91,23 @@ thing${i}:
     EXPECT_TRUE(Graphics::Draw().uploads.empty());
 }
 
+TEST_F(Drawing, ALargeFillIsDrawnUntexturedAndStillBlends) {
+    Show(R"(
+ball: {at: [-4, 0], Sprite: {image: shapes/ball}}
+sky: {size: 20, Mesh: {color: ice}}
+veil: {at: [4, 0], size: 4, Mesh: {color: [fire, 0.5]}}
+dot: {at: [-4, 0], size: 0.2, Mesh: {color: fire}}
+)");
+    const auto& batches = Graphics::Draw().passes.back().batches;
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_NE(batches[0].texture, kUntextured);
+    EXPECT_EQ(batches[1].texture, kUntextured);
+    EXPECT_EQ(At(-2, 0), kIce);
+    EXPECT_EQ(At(-4, 0), kFire);
+    EXPECT_NE(At(4, 0), kIce);
+    EXPECT_NE(At(4, 0), kFire);
+}
+
 TEST_F(Drawing, TextReadsItsTagsWrapsAndShrinksToFit) {
     const std::string text = "a<size=50%>b<color=fire>ệ</color></size><c>\xff";
     const std::vector<Letter> letters = ReadLetters(text, 40);

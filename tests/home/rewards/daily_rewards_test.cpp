@@ -45,6 +45,19 @@ TEST_F(DailyReward, TheFirstClaimGivesCoinsAndOffersTwiceAsManyAgain) {
     EXPECT_FALSE(IsShown("day2/checkImg"));
 }
 
+TEST_F(DailyReward, OpenedByTheButtonAsTheHomeScreenOpensItStillLetsTheScreenBeLaidOut) {
+    Day = 0;
+    SetLevelUnLock(4);
+    Play("scene Blank");
+    MainMenuManager::isHome = true;
+    SceneMgr::Instance()->LoadSceneWithName("Home");
+    // Before the popups of the home screen come on, as a quick finger does.
+    ASSERT_TRUE(driver.WaitUntil([] { return FindTappable("dailyRewardButton").has_value(); }));
+    Play("tap dailyRewardButton \n wait 1 \n tap DailyRewards.Claim \n wait 3.5 \n tap noThanks \n wait 1.5");
+    EXPECT_FALSE(IsShown("dailyRewardPopup"));
+    EXPECT_TRUE(FindTappable("MainMenuManager.PlayGame"));
+}
+
 /// A claim on a later day, and what the ad that doubles it adds.
 struct Claim {
     std::string name;

@@ -132,6 +132,18 @@ TEST_F(HeroLife, OneWhoComesBackAfterTheWinJoinsTheShowAndTheControlsStayAway) {
     EXPECT_NEAR(Fire()->Position().x, 2, 0.01f);
 }
 
+TEST_F(HeroLife, NothingHarmsAHeroWhoHasWon) {
+    FireHero().OpenDoorrr();
+    FireHero().SetWinAnimation(0, 0);
+    Build("ooze: {tag: black, at: [2, 0.6], BoxCollider: {size: [1, 1.2], trigger: true}}");
+    driver.Step(2);
+    FireHero().ExploreBoom();
+    driver.Wait(2);
+    EXPECT_FALSE(FireHero().isDead);
+    EXPECT_EQ(heard[EventID::PlayerDead], 0);
+    EXPECT_EQ(GameConfig::Heart.Get(), 1) << "the win costs no heart";
+}
+
 TEST_F(HeroLife, ABlastCostsThePairOneHeartOrElseOpensThePage) {
     GameConfig::Heart = 2;
     FireHero().ExploreBoom();

@@ -37,6 +37,21 @@ TEST_F(LeverTest, AHeroPushesItOverAndItsGateSlidesOutAtAUnitASecond) {
     EXPECT_EQ(CountOf("GatCan"), 1);
 }
 
+// The pieces of a beaten foe fly about; they must not undo a hero's work.
+TEST_F(LeverTest, AThrownCorpsePieceLeavesItPushedOver) {
+    Put(true, {2, 0});
+    Hold(-1);
+    ASSERT_TRUE(driver.WaitUntil([] { return Stick().Rotation() > 20; }, 3));
+    Hold(0);
+    Put(true, {-6, 0});
+    driver.Wait(1);
+    Build("corpse: {use: EffDeath, at: [-1.2, 1]}");
+    Named("corpse")->Get<Body>()->velocity = {9, 1};
+    driver.Wait(2);
+    EXPECT_GT(Stick().Rotation(), 20);
+    EXPECT_NEAR(Height(), 2, 0.001f);
+}
+
 TEST_F(LeverTest, AMirroredOneIsPushedOverFromTheLeft) {
     Build(R"(
 mirrored: {use: GateLever, at: [-8, 0], scale: [-1, 1], with: {gate: farGate}}

@@ -75,6 +75,11 @@ TEST_P(FreeRevive, APowerOfZeroKillsTheCrowdWhichComesBackAtTheStartWithTwoAndOn
 
 INSTANTIATE_TEST_SUITE_P(RunTest, FreeRevive, testing::Values(HeartCase{2, 1}, HeartCase{0, 0}));
 
+TEST_F(RunTest, TheBackKeyLeadsHomeFromTheStartPage) {
+    Play("level 6 \n wait 0.5 \n back \n until scene Home");
+    EXPECT_EQ(GameConfig::CurrentLevel, 6);
+}
+
 TEST_F(RunTest, ACrowdTooWeakForTheBarrierIsStuckUntilTheDroneCatchesIt) {
     StartLevel6(1);
     Run().numberPowerPlayer = 0;

@@ -53,6 +53,11 @@ TEST_F(TsunamiTest, GivingUpGoesHomeAndLeavesTheClassicLevelsAsTheyWere) {
     EXPECT_EQ(TsunamiRanks::Read(RankTsunami).size(), 1U);
 }
 
+TEST_F(TsunamiTest, TheBackKeyLeadsHomeFromTheStartPage) {
+    Play("scene Tsunami \n wait 0.5 \n back \n until scene Home");
+    EXPECT_TRUE(*MainMenuManager::isHome);
+}
+
 TEST_F(TsunamiTest, ARevivedRunGoesOnWithItsClockAndStoresASecondLongerTime) {
     Play("scene Tsunami \n wait 0.5");
     RunWithoutJumping();

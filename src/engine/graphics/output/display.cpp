@@ -13,6 +13,16 @@ extern "C" int dlclose(void*) noexcept { return 0; }
 #endif
 
 namespace ember {
+namespace {
+
+// Opaque colour replaces what lies below it, and blending it would only cost time.
+SDL_BlendMode BlendModeOf(const std::vector<DrawList::Vertex>& vertices) {
+    const bool isOpaque =
+        std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.color.a == 255; });
+    return isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
 
 Display::Video::Video(bool offscreen) {
     // Left to itself SDL would fall back on a driver that shows nothing, and the game would run unseen.
@@ -119,7 +129,8 @@ void Display::RenderPass(const DrawList::Pass& pass) {
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer.get());
     for (const auto& [texture, vertices, indices] : pass.batches) {
-        SDL_RenderGeometry(renderer.get(), textures[texture].get(),
+        if (texture == kUntextured) SDL_SetRenderDrawBlendMode(renderer.get(), BlendModeOf(vertices));
+        SDL_RenderGeometry(renderer.get(), texture == kUntextured ? nullptr : textures[texture].get(),
                            reinterpret_cast<const SDL_Vertex*>(vertices.data()), vertices.size(),
                            indices.data(), indices.size());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -9,6 +10,8 @@ namespace ember {
 
 /// Atlas pages count up from 0; the targets of cameras count down from -1.
 using TextureId = int;
+/// Plain colour, with no texture to sample.
+inline constexpr TextureId kUntextured = std::numeric_limits<TextureId>::min();
 
 /// A frame as plain data: what to copy into textures, and the textured triangles to draw, back to front.
 struct DrawList {
