@@ -77,7 +77,7 @@ public:
     void GetTable(const std::string& sheetId, const std::string& gridId,
                   const Callback<const Table&>& onRows);
     void LoadWebClient(const std::string& sheetId, const std::string& gridId,
-                       Callback<const std::string&> onText);
+                       const Callback<const std::string&>& onText);
     void LoadWebClient3(const std::string& address, const Callback<const std::string&>& onText);
 
     static void ApiDebug(std::string_view text) { Log::Info("Tag Kelmox log {0}", text); }

@@ -53,10 +53,10 @@ void ShowAds(int count, RewardID placement, const Callback<>& grant, const Callb
 
 }  // namespace
 
-void OfferReward(RewardID placement, Callback<> grant, Callback<> onCancel) {
+void OfferReward(RewardID placement, const Callback<>& grant, const Callback<>& onCancel) {
     const Terms terms = TermsOf(placement);
     if (terms.reportsRequest) RewardVideoAd(RewardType::Request, placement);
-    ShowAds(terms.ads, placement, std::move(grant), std::move(onCancel));
+    ShowAds(terms.ads, placement, grant, onCancel);
 }
 
 }  // namespace ember

@@ -18,7 +18,7 @@ std::string Masked(const std::string& text) {
             field->second = {std::string("***")};
             return Json{std::move(members)}.Text();
         }
-    } catch (const JsonError&) {
+    } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): a text that is not JSON is masked below
     }
     const size_t secret = text.find(kSecretField);
     return secret == text.npos ? text : text.substr(0, secret + kSecretField.size()) + "***";

@@ -34,11 +34,11 @@ void API::GetTable(const std::string& sheetId, const std::string& gridId,
 }
 
 void API::LoadWebClient(const std::string& sheetId, const std::string& gridId,
-                        Callback<const std::string&> onText) {
+                        const Callback<const std::string&>& onText) {
     const std::string path =
         fmt::format("/spreadsheet/ccc?key={0}&usp=sharing&output=csv&id=KEY&gid={1}", sheetId, gridId);
     const std::string host = Settings::GetString("sheets.url");
-    LoadWebClient3(host.empty() ? "" : host + path, std::move(onText));
+    LoadWebClient3(host.empty() ? "" : host + path, onText);
 }
 
 void API::LoadWebClient3(const std::string& address, const Callback<const std::string&>& onText) {
