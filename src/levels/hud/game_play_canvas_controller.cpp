@@ -31,7 +31,7 @@ void CheckMagnetOf(bool isFire) {
 }  // namespace
 
 std::optional<std::string> LevelCaption(std::optional<LevelType> type, int level) {
-    const std::string numbered = fmt::format("Level {:02}", level);
+    std::string numbered = fmt::format("Level {:02}", level);
     switch (type.value_or(static_cast<LevelType>(-1))) {
         case LevelType::Rescue: return "Level Rescue";
         case LevelType::DarkNight: return "Light Off";

@@ -82,8 +82,9 @@ void DroneModeRun::OnFrame() {
     if (_timeDelayChangeTxt == 0) {
         txtShow->text = Random().Pick(valueShow);
         _timeDelayChangeTxt = Random().Range(2, 5);
-    } else if ((_timeDelayChangeTxt -= Time::Delta()) <= 0) {
-        ChangeFace();
+    } else {
+        _timeDelayChangeTxt -= Time::Delta();
+        if (_timeDelayChangeTxt <= 0) ChangeFace();
     }
 }
 
