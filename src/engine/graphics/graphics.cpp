@@ -57,6 +57,14 @@ float Graphics::ScreenScale() {
 }
 
 DrawList Graphics::Draw() {
+    DrawList list = DrawOnce();
+    // Rasters that spill onto another page are packed anew at once: a frame drawn from two pages at a time
+    // would take a draw call at each change of page.
+    if (Get().atlas.HasSpilled()) list = DrawOnce();
+    return list;
+}
+
+DrawList Graphics::DrawOnce() {
     Graphics& graphics = Get();
     const std::vector<DrawItem> items = DrawOrder();
     DrawList list;

@@ -36,6 +36,8 @@ public:
 private:
     friend class Camera;
 
+    static DrawList DrawOnce();
+
     struct Watched {
         Ref<Node> node;
         bool isVisible = false;

@@ -58,7 +58,7 @@ public:
 
 private:
     /// The share of the screen from which a fill is large.
-    static constexpr float kLargeFillShare = 1.0f / 32;
+    static constexpr float kLargeFillShare = 1.0f / 8;
 
     /// Pixels to one of the node's units, rounded up to the next size at which things are rasterised.
     float Resolution(float artUnit) const;

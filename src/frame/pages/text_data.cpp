@@ -4,6 +4,7 @@
 
 #include "engine/graphics/label.h"
 #include "frame/events.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 
 namespace ember {
@@ -40,7 +41,7 @@ std::string TextData::Text() const {
     switch (dataType) {
         case DataType::Gold: return ShortAmount(GameConfig::Gold);
         case DataType::Heart: return ShortAmount(GameConfig::Heart);
-        case DataType::Level: return fmt::format("Level {}", GameConfig::CurrentLevel);
+        case DataType::Level: return CustomLocalization::Format("Level {0}", GameConfig::CurrentLevel.Get());
         case DataType::PetI: return TwoDigitCount(GameConfig::PetI);
         case DataType::PetF: return TwoDigitCount(GameConfig::PetF);
         case DataType::Magnet: return MinutesAndSeconds(GameConfig::MagnetTime);

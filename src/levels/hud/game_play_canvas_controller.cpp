@@ -7,6 +7,7 @@
 #include "frame/events.h"
 #include "frame/flow/scene_mgr.h"
 #include "frame/flow/transition_fx.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/pages/toast.h"
 #include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
@@ -31,14 +32,15 @@ void CheckMagnetOf(bool isFire) {
 }  // namespace
 
 std::optional<std::string> LevelCaption(std::optional<LevelType> type, int level) {
-    const std::string numbered = fmt::format("Level {:02}", level);
+    using CustomLocalization::GetOrKey;
+    const std::string numbered = CustomLocalization::Format("Level {0}", fmt::format("{:02}", level));
     switch (type.value_or(static_cast<LevelType>(-1))) {
-        case LevelType::Rescue: return "Level Rescue";
-        case LevelType::DarkNight: return "Light Off";
+        case LevelType::Rescue: return GetOrKey("Level Rescue");
+        case LevelType::DarkNight: return GetOrKey("Light Off");
         case LevelType::Coin: return numbered;
-        case LevelType::Bonus: return "Level Bonus";
-        case LevelType::LimmitTime: return GameConfig::useModeBoom ? "Limited time" : numbered;
-        case LevelType::ModeRun: return "Run Away";
+        case LevelType::Bonus: return GetOrKey("Level Bonus");
+        case LevelType::LimmitTime: return GameConfig::useModeBoom ? GetOrKey("Limited time") : numbered;
+        case LevelType::ModeRun: return GetOrKey("Run Away");
     }
     return std::nullopt;
 }

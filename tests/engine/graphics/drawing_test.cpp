@@ -108,6 +108,25 @@ dot: {at: [-4, 0], size: 0.2, Mesh: {color: fire}}
     EXPECT_NE(At(4, 0), kFire);
 }
 
+TEST_F(Drawing, AFrameWhoseRastersSpillOntoAnotherPageIsDrawnAsTheFramesAfterIt) {
+    // Four rasters fill a page; four larger ones, each drawn after one of them, spill onto others.
+    Build(R"(
+a: {size: 10, Sprite: {image: shapes/ball, order: 1}}
+b: {size: 10, Sprite: {image: shapes/square, order: 3}}
+c: {size: 10, Sprite: {image: shapes/sky, order: 5}}
+d: {size: 10, Sprite: {image: shapes/checks, order: 7}}
+)");
+    EXPECT_EQ(Graphics::Draw().DrawCalls(), 1);
+    Build(R"(
+e: {size: 14, Sprite: {image: shapes/ball, order: 2}}
+f: {size: 14, Sprite: {image: shapes/square, order: 4}}
+g: {size: 14, Sprite: {image: shapes/sky, order: 6}}
+h: {size: 14, Sprite: {image: shapes/checks, order: 8}}
+)");
+    const int spillingFrame = Graphics::Draw().DrawCalls();
+    EXPECT_EQ(spillingFrame, Graphics::Draw().DrawCalls());
+}
+
 TEST_F(Drawing, TextReadsItsTagsWrapsAndShrinksToFit) {
     const std::string text = "a<size=50%>b<color=fire>ệ</color></size><c>\xff";
     const std::vector<Letter> letters = ReadLetters(text, 40);

@@ -11,7 +11,10 @@ namespace {
 
 using playtest::ShowsText;
 
-TEST(LevelCaption, NamesTheKindOfLevel) {
+// In the player's language, so on the real game's texts.
+using LevelCaptionTest = GameTest;
+
+TEST_F(LevelCaptionTest, NamesTheKindOfLevel) {
     const struct {
         std::optional<LevelType> type;
         int level;

@@ -32,6 +32,8 @@ public:
     /// What has to reach the textures before this frame is drawn.
     std::vector<DrawList::Upload> EndFrame();
     void Clear();
+    /// Whether rasters have been added to a page that the first frame after the last clearing did not need.
+    bool HasSpilled() const { return pagesNeeded != 0 && pageBottoms.size() > pagesNeeded; }
 
     /// `rasterize()` gives the `Raster` if it is not there yet.
     template <class Rasterize>

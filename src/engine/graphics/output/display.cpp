@@ -98,6 +98,11 @@ void Display::SetVerticalSync(bool on) {
     if (std::exchange(verticalSync, on) != on) SDL_RenderSetVSync(renderer.get(), on);
 }
 
+void Display::ToggleFullscreen() {
+    const bool filling = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window.get(), filling ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void Display::Show(const DrawList& list) {
     Render(list);
     SDL_RenderPresent(renderer.get());

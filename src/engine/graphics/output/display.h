@@ -33,6 +33,8 @@ public:
     /// The size in the units of mouse events, which differ from pixels on a dense screen.
     Vec2 WindowSize() const;
     void SetVerticalSync(bool on);
+    /// Between filling the screen and the window that it was before.
+    void ToggleFullscreen();
 
     void Show(const DrawList& list);
     Bitmap Capture(const DrawList& list);
