@@ -34,7 +34,7 @@ void CheckMagnetOf(bool isFire) {
 
 std::optional<std::string> LevelCaption(std::optional<LevelType> type, int level) {
     using CustomLocalization::GetOrKey;
-    const std::string numbered = CustomLocalization::Format("Level {0}", fmt::format("{:02}", level));
+    std::string numbered = CustomLocalization::Format("Level {0}", fmt::format("{:02}", level));
     switch (type.value_or(static_cast<LevelType>(-1))) {
         case LevelType::Rescue: return GetOrKey("Level Rescue");
         case LevelType::DarkNight: return GetOrKey("Light Off");
