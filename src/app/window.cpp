@@ -108,6 +108,7 @@ void Window::PassOnPointer(const SDL_Event& event) const {
         case SDL_MOUSEMOTION: return Input::PointerMove(kMouse, mouseAt(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:
             return Input::Wheel(mouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        default: return;
     }
 }
 

@@ -39,7 +39,8 @@ void Preferences::Delete(std::string_view key) {
 }
 
 void Preferences::Commit() {
-    if (framesUntilRetry == 0 || --framesUntilRetry == 0) Save();
+    if (framesUntilRetry > 0) --framesUntilRetry;
+    if (framesUntilRetry == 0) Save();
 }
 
 void Preferences::OpenOrStartFresh() {

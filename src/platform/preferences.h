@@ -32,8 +32,8 @@ public:
 
     static int GetInt(std::string_view key, int fallback = 0) { return Read(key, fallback); }
     static float GetFloat(std::string_view key, float fallback = 0) { return Read(key, fallback); }
-    static std::string GetString(std::string_view key, std::string fallback = "") {
-        return Read(key, std::move(fallback));
+    static std::string GetString(std::string_view key, const std::string& fallback = "") {
+        return Read(key, fallback);
     }
     static void SetInt(std::string_view key, int value) { Set(key, value); }
     static void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -57,7 +57,7 @@ public:
 
 private:
     template <class T>
-    static T Read(std::string_view key, T fallback) {
+    static T Read(std::string_view key, const T& fallback) {
         const T* value = std::get_if<T>(Find(key));
         return value ? *value : fallback;
     }

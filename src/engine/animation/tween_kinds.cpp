@@ -24,7 +24,7 @@ float Distance(Color a, Color b) {
 
 /// Ends exactly on `to`, which rounding would not.
 template <class T>
-Course Between(T from, T to, auto set) {
+Course Between(T from, T to, const auto& set) {
     return {Distance(from, to), [=](float share) { set(share == 1 ? to : Lerp(from, to, share)); }};
 }
 

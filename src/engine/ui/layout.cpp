@@ -91,8 +91,9 @@ std::vector<Rect> GridLayout::Cells(const std::vector<Ref<Node>>& children) cons
     const float room = node->Area().Size().x - 2 * padding.x + spacing.x;
     const int across = columns > 0 ? columns : std::max<int>(1, (room + 0.01f) / std::max(step.x, 1.0f));
     std::vector<Rect> cells;
+    cells.reserve(children.size());
     for (int i = 0; i < std::ssize(children); ++i)
-        cells.push_back(CellAt(step * Vec2(i % across, -(i / across)), size));
+        cells.push_back(CellAt(step * Vec2(i % across, static_cast<float>(-(i / across))), size));
     return cells;
 }
 

@@ -1,5 +1,7 @@
 #include "frame/figures/weapon.h"
 
+#include <algorithm>
+
 #include "frame/figures/animation_names.h"
 #include "frame/profile/game_config.h"
 

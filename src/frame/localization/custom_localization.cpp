@@ -1,5 +1,7 @@
 #include "frame/localization/custom_localization.h"
 
+#include <array>
+
 #include "engine/core/class_wide.h"
 #include "engine/core/log.h"
 #include "engine/data/assets.h"
@@ -31,8 +33,8 @@ State& Loaded() {
     return state;
 }
 
-std::string SavedLanguage(std::string fallback = kDefaultLanguage) {
-    return Preferences::GetString(kSavedKey, std::move(fallback));
+std::string SavedLanguage(const std::string& fallback = kDefaultLanguage) {
+    return Preferences::GetString(kSavedKey, fallback);
 }
 
 bool IsElement(const XmlNode& node) { return node.kind == XmlNode::Kind::Element; }

@@ -37,7 +37,7 @@ bool PersonalShopMgr::HasHand() { return CardKeys::SkinOf(0) != 0; }
 // With no hand dealt, and none to deal, the shop would show four empty cards: it is not offered then.
 void PersonalShopMgr::ShowButton() { SetShown(buttonIcon, HasHand() && CheckSkinEnough(1)); }
 
-void PersonalShopMgr::SetData(bool forceDisableButton, std::function<void()> callback) {
+void PersonalShopMgr::SetData(bool forceDisableButton, const std::function<void()>& callback) {
     if (HasHand()) {
         dataList.clear();
         for (int card = 0; card < std::ssize(personalItems); ++card)

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/control.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/chance.h"

@@ -229,7 +229,7 @@ void ClashModeGamePlayPanel::UpgradeSequence() {
 }
 
 void ClashModeGamePlayPanel::CalCulatePercentUpgrade() {
-    const float amount = static_cast<float>(ClashModeCharacterCurrentStrengthUpgrade.Get());
+    const auto amount = static_cast<float>(ClashModeCharacterCurrentStrengthUpgrade.Get());
     const float strength = std::max(static_cast<float>(ClashModeCharacterStrength.Get()), 1.0f);
     const float full = sizeHealthBarFill.x;
     const Vec2 now = playerHealthBarFillRect->Size();
