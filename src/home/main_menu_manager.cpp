@@ -228,10 +228,10 @@ void MainMenuManager::ShowCompleted(bool offersBonus) {
 bool MainMenuManager::CanShowCombo() const {
     const int level = CurrentLevel;
     return canShowComboSkin && winCombo >= API::Instance()->homeRemote.comboSkinCount && specialSkin &&
-           HasLockedComboSkin() && level > kFirstComboLevel && level % kLevelsPerBlock != kRescueInBlock;
+           CheckSkinAvailable() && level > kFirstComboLevel && level % kLevelsPerBlock != kRescueInBlock;
 }
 
-bool MainMenuManager::HasLockedComboSkin() {
+bool MainMenuManager::CheckSkinAvailable() {
     for (int skin = 0; skin <= kLastComboSkin; ++skin) {
         if (!IsUnlockedSkin(skin)) return true;
     }

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 
 #include "playtest/player.h"
+#include "playtest/screen.h"
 #include "playtest/shortcuts.h"
 #include "support/folders.h"
 
@@ -151,7 +153,13 @@ void PlayAWhile(playtest::Driver& driver) {
     } catch (const playtest::StepFailure&) {
         // A spoilt input may well keep the game from its home screen; the fingers play wherever it is.
     }
-    playtest::Player(driver).Monkey(kMonkeySeconds);
+    playtest::Player player(driver);
+    for (int round = 0; round < 3; ++round) {
+        const std::regex absurd("(^|[^A-Za-z])-?(inf|nan)");
+        for (const std::string& text : playtest::VisibleTexts())
+            EXPECT_FALSE(std::regex_search(text, absurd)) << "a number on the screen is none: " << text;
+        if (round < 2) player.Monkey(kMonkeySeconds / 2);
+    }
     driver.Quit();
 }
 

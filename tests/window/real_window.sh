@@ -23,7 +23,11 @@ expect() {
 }
 
 expect ready
-window=$(xdotool search --sync --onlyvisible --name Showcase)
+# A window that vanishes while it is searched (the toolkit may open one for a moment) fails the search; try again.
+for _ in {1..5}; do
+    window=$(xdotool search --sync --onlyvisible --name Showcase 2>/dev/null) && break
+    sleep 0.2
+done
 xdotool windowfocus --sync "$window"
 
 xdotool mousemove --window "$window" 420 55 click 1; expect hello

@@ -19,11 +19,12 @@ std::string ShortAmount(float amount) {
 
 std::string TwoDigitCount(int count) { return count >= 100 ? "99+" : std::to_string(count); }
 
-std::string MinutesAndSeconds(float seconds) {
-    return fmt::format("{:02.0f}:{:02.0f}", std::floor(seconds / 60), std::floor(std::fmod(seconds, 60)));
-}
-
 }  // namespace
+
+std::string MinutesAndSeconds(float seconds) {
+    return fmt::format("{:02}:{:02}", static_cast<int>(std::floor(seconds / 60)),
+                       static_cast<int>(std::floor(std::fmod(seconds, 60.0f))));
+}
 
 void TextData::Describe(Schema<TextData>& schema) {
     schema.Link("textData", &TextData::textData).Field("dataType", &TextData::dataType);

@@ -8,6 +8,7 @@
 #include "frame/flow/scene_mgr.h"
 #include "frame/flow/transition_fx.h"
 #include "frame/localization/custom_localization.h"
+#include "frame/pages/text_data.h"
 #include "frame/pages/toast.h"
 #include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
@@ -43,11 +44,6 @@ std::optional<std::string> LevelCaption(std::optional<LevelType> type, int level
         case LevelType::ModeRun: return GetOrKey("Run Away");
     }
     return std::nullopt;
-}
-
-std::string MinutesAndSeconds(float seconds) {
-    return fmt::format("{:02}:{:02}", static_cast<int>(std::floor(seconds / 60)),
-                       static_cast<int>(std::floor(std::fmod(seconds, 60.0f))));
 }
 
 void GamePlayCanvasController::Describe(Schema<GamePlayCanvasController>& schema) {

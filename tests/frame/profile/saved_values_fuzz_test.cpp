@@ -91,7 +91,10 @@ std::string SpoiltValues(Mutator& mutator, const SavedValues& real) {
 }
 
 /// Inputs that the fuzzer found.
-const std::vector<std::string> kFound = {};
+const std::vector<std::string> kFound = {
+    R"({"PersonalItem0": -1})",
+    R"({"Gold": 1e300, "Heart": -1e300})",
+};
 
 class SavedValuesFuzz : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "engine/graphics/label.h"
 #include "frame/events.h"
+#include "frame/pages/text_data.h"
 #include "frame/profile/game_config.h"
 #include "home/home_skin_ui.h"
 #include "home/main_menu_manager.h"
