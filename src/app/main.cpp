@@ -16,6 +16,7 @@ std::optional<ember::Bitmap> GameIcon() try {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options should stop the program loudly
 int main(int argc, char** argv) {
     using namespace ember;
     CommandLine options("emberfrost", "A fire hero, an ice hero, and a hundred puzzles.");

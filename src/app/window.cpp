@@ -108,10 +108,16 @@ void Window::PassOnPointer(const SDL_Event& event) const {
         case SDL_MOUSEMOTION: return Input::PointerMove(kMouse, mouseAt(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:
             return Input::Wheel(mouseAt(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        default: return;
     }
 }
 
 void Window::PassOnKey(const SDL_KeyboardEvent& event) {
+    const bool altEnter = event.keysym.scancode == SDL_SCANCODE_RETURN && (event.keysym.mod & KMOD_ALT) != 0;
+    if (event.keysym.scancode == SDL_SCANCODE_F11 || altEnter) {
+        if (event.state == SDL_PRESSED && !event.repeat) display.ToggleFullscreen();
+        return;
+    }
     const std::optional<Key> key = MeaningOf(event.keysym.scancode);
     if (!key || event.repeat) return;
     if (event.state == SDL_PRESSED) {

@@ -29,7 +29,7 @@ constinit ClassWide<std::vector<Ref<PendingGrant::Debt>>> debts;
 
 PendingGrant::PendingGrant(std::function<void()> grant) : debt(std::make_shared<Debt>(std::move(grant))) {
     std::erase(*debts, Ref<Debt>());
-    debts->push_back(debt.get());
+    debts->emplace_back(debt.get());
 }
 
 void PendingGrant::Pay() const {

@@ -103,7 +103,7 @@ void MainMenuManager::CheckDaily() { OpensDailyReward(); }
 
 void MainMenuManager::CheckSpecialSkin() {
     const int level = CurrentLevel;
-    if (winCombo <= 2 || !HasLockedComboSkin() || level % 6 == 0 || level % 10 == 4) return;
+    if (winCombo <= 2 || !CheckSkinAvailable() || level % 6 == 0 || level % 10 == 4) return;
     winCombo = 0;
     GameTool::UIManager::Instance()->ShowPage("ShowSkinPanel");
 }

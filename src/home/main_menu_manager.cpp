@@ -42,14 +42,15 @@ void RestartTweens(const Ref<Node>& node) {
 }
 
 /// None for a type that this build does not know, whose label is then left as it stands.
-std::optional<std::string_view> SuffixOf(LevelType type) {
+/// The key of the label, with {0} for the level's number.
+std::optional<std::string_view> CaptionOf(LevelType type) {
     switch (type) {
-        case LevelType::Rescue: return " : Rescue";
-        case LevelType::DarkNight: return " : Light Off";
-        case LevelType::Coin: return "";
-        case LevelType::Bonus: return " : Bonus";
-        case LevelType::LimmitTime: return " : Limited Time";
-        case LevelType::ModeRun: return " : Run Away";
+        case LevelType::Rescue: return "Level {0} : Rescue";
+        case LevelType::DarkNight: return "Level {0} : Light Off";
+        case LevelType::Coin: return "Level {0}";
+        case LevelType::Bonus: return "Level {0} : Bonus";
+        case LevelType::LimmitTime: return "Level {0} : Limited Time";
+        case LevelType::ModeRun: return "Level {0} : Run Away";
     }
     return std::nullopt;
 }
@@ -141,8 +142,8 @@ void MainMenuManager::SetLevelText() {
     const std::vector<LevelProgress>& levels = LevelProgressNotes::remoteData;
     const int level = CurrentLevel;
     if (level > static_cast<int>(levels.size())) return;
-    if (const auto suffix = SuffixOf(levels[level - 1].levelType))
-        SetText(levelText, fmt::format("Level {:02}{}", level, *suffix));
+    if (const auto caption = CaptionOf(levels[level - 1].levelType))
+        SetText(levelText, CustomLocalization::Format(*caption, fmt::format("{:02}", level)));
 }
 
 // The layouts.
@@ -227,10 +228,10 @@ void MainMenuManager::ShowCompleted(bool offersBonus) {
 bool MainMenuManager::CanShowCombo() const {
     const int level = CurrentLevel;
     return canShowComboSkin && winCombo >= API::Instance()->homeRemote.comboSkinCount && specialSkin &&
-           HasLockedComboSkin() && level > kFirstComboLevel && level % kLevelsPerBlock != kRescueInBlock;
+           CheckSkinAvailable() && level > kFirstComboLevel && level % kLevelsPerBlock != kRescueInBlock;
 }
 
-bool MainMenuManager::HasLockedComboSkin() {
+bool MainMenuManager::CheckSkinAvailable() {
     for (int skin = 0; skin <= kLastComboSkin; ++skin) {
         if (!IsUnlockedSkin(skin)) return true;
     }

@@ -76,7 +76,7 @@ private:
     void ShowCompleted(bool offersBonus);
     bool CanShowCombo() const;
     /// One of the skins that the combo-skin show offers is locked.
-    static bool HasLockedComboSkin();
+    static bool CheckSkinAvailable();
     void ShowCombo();
     void ShowBonusOffer();
     void HideBonusOffer();

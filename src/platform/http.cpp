@@ -32,7 +32,7 @@ std::shared_ptr<HttpRequest> Http::Fetch(const std::string& url, const HttpOptio
                                          Callback<const HttpAnswer&> onDone) {
     Http& http = Get();
     if (!http.session) http.session = std::make_unique<HttpSession>();
-    const std::shared_ptr<HttpRequest> request(new HttpRequest);
+    std::shared_ptr<HttpRequest> request(new HttpRequest);
     request->onDone = std::move(onDone);
     request->transfer = std::make_unique<HttpTransfer>(*http.session, options);
     if (Device::IsOnline()) request->transfer->Start(url);

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,7 +19,9 @@ struct JsonError : std::runtime_error {
 class Json {
 public:
     using List = std::vector<Json>;
-    using Members = std::vector<std::pair<std::string, Json>>;
+    /// Not a `std::pair`, which could not hold a `Json` before this class is complete.
+    struct Member;
+    using Members = std::vector<Member>;
     using Value = std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Members>;
 
     Value value;
@@ -39,6 +40,11 @@ public:
     const Members& AsMembers() const;
     /// The member of that name; null when this object has none.
     const Json& operator[](std::string_view name) const;
+};
+
+struct Json::Member {
+    std::string first;
+    Json second;
 };
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "platform/preferences.h"
 
+#include <csignal>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -7,14 +8,16 @@
 namespace ember {
 
 Preferences::Preferences(const std::filesystem::path& folder) : lock(folder), path(folder / "profile.db") {
+    // A limit on the size of files then fails a write as a full disk does, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (lock.IsHeldByAnother()) {
-        PlayFromMemory("another copy of the game is using it");
+        PlayFromMemory(SaveTrouble::AnotherCopy, "another copy of the game is using it");
         return;
     }
     try {
         OpenOrStartFresh();
     } catch (const ProfileError& error) {
-        PlayFromMemory(error.what());
+        PlayFromMemory(SaveTrouble::CannotOpen, error.what());
     }
 }
 
@@ -36,7 +39,8 @@ void Preferences::Delete(std::string_view key) {
 }
 
 void Preferences::Commit() {
-    if (framesUntilRetry == 0 || --framesUntilRetry == 0) Save();
+    if (framesUntilRetry > 0) --framesUntilRetry;
+    if (framesUntilRetry == 0) Save();
 }
 
 void Preferences::OpenOrStartFresh() {
@@ -46,9 +50,9 @@ void Preferences::OpenOrStartFresh() {
         if (!error.isDamaged) throw;
         file.reset();
         values.clear();
-        const std::filesystem::path kept = ProfileFile::SetAside(path);
+        setAside = ProfileFile::SetAside(path);
         Log::Warning("The profile cannot be read ({}). It is kept as {}, and the game starts fresh.",
-                     error.what(), kept.string());
+                     error.what(), setAside.string());
         Open();
     }
 }
@@ -61,15 +65,15 @@ void Preferences::Open() {
 
 // Nothing is written for the rest of the launch: values that did not grow from what the file holds by then
 // would overwrite real progress.
-void Preferences::PlayFromMemory(std::string_view reason) {
+void Preferences::PlayFromMemory(SaveTrouble kind, std::string_view reason) {
     file.reset();
-    Report(reason);
+    Report(kind, reason);
     for (const auto access : {ProfileFile::Access::ReadOnly, ProfileFile::Access::Snapshot}) {
         try {
             values = ProfileFile(path, access).Read();
             return;
+            // NOLINTNEXTLINE(bugprone-empty-catch): the player has been told, and can play without it
         } catch (const ProfileError&) {
-            // The player has been told, and can play without it.
         }
     }
 }
@@ -79,15 +83,17 @@ void Preferences::Save() {
     try {
         file->Write(unsavedKeys, values);
         unsavedKeys.clear();
+        troubleKind = SaveTrouble::None;
         if (!std::exchange(trouble, "").empty()) Log::Info("Progress is being saved again.");
     } catch (const ProfileError& error) {
         framesUntilRetry = kRetryFrames;
-        Report(error.what());
+        Report(SaveTrouble::CannotWrite, error.what());
     }
 }
 
-void Preferences::Report(std::string_view reason) {
+void Preferences::Report(SaveTrouble kind, std::string_view reason) {
     if (!trouble.empty()) return;
+    troubleKind = kind;
     trouble = fmt::format("Progress cannot be saved to {}: {}.", path.string(), reason);
     Log::Error("{}", trouble);
 }

@@ -9,6 +9,17 @@
 
 namespace ember {
 
+/// Why progress is not being saved.
+enum class SaveTrouble {
+    None,
+    /// Another copy of the game holds the data folder, so this one writes nothing in this launch.
+    AnotherCopy,
+    /// The profile could not be opened for writing at the launch, so nothing is written in this launch.
+    CannotOpen,
+    /// A commit failed, as on a full disk; it is tried again.
+    CannotWrite,
+};
+
 /// The values that outlive a launch. They are read from memory, and what one frame changes is saved as a
 /// whole. A key holds one value of one type: asked for another type, it yields the default.
 class Preferences : public Current<Preferences> {
@@ -21,8 +32,8 @@ public:
 
     static int GetInt(std::string_view key, int fallback = 0) { return Read(key, fallback); }
     static float GetFloat(std::string_view key, float fallback = 0) { return Read(key, fallback); }
-    static std::string GetString(std::string_view key, std::string fallback = "") {
-        return Read(key, std::move(fallback));
+    static std::string GetString(std::string_view key, const std::string& fallback = "") {
+        return Read(key, fallback);
     }
     static void SetInt(std::string_view key, int value) { Set(key, value); }
     static void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -34,24 +45,28 @@ public:
     static bool Has(std::string_view key) { return Find(key) != nullptr; }
     static void Delete(std::string_view key);
 
-    /// Tells the player why progress is not being saved; empty while it is.
+    /// Says for the log why progress is not being saved; empty while it is.
     static const std::string& Trouble() { return Get().trouble; }
+    static SaveTrouble TroubleKind() { return Get().troubleKind; }
+    static const std::filesystem::path& ProfilePath() { return Get().path; }
+    /// Where the profile that could not be read at this launch is kept; empty when it was read.
+    static const std::filesystem::path& SetAside() { return Get().setAside; }
 
     /// Saves what has changed since the last time, in one transaction.
     void Commit();
 
 private:
     template <class T>
-    static T Read(std::string_view key, T fallback) {
+    static T Read(std::string_view key, const T& fallback) {
         const T* value = std::get_if<T>(Find(key));
         return value ? *value : fallback;
     }
 
     void OpenOrStartFresh();
     void Open();
-    void PlayFromMemory(std::string_view reason);
+    void PlayFromMemory(SaveTrouble kind, std::string_view reason);
     void Save();
-    void Report(std::string_view reason);
+    void Report(SaveTrouble kind, std::string_view reason);
 
     FolderLock lock;
     std::filesystem::path path;
@@ -61,6 +76,8 @@ private:
     std::set<std::string> unsavedKeys;
     int framesUntilRetry = 0;
     std::string trouble;
+    SaveTrouble troubleKind = SaveTrouble::None;
+    std::filesystem::path setAside;
 };
 
 }  // namespace ember

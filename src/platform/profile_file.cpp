@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -52,7 +54,12 @@ public:
     std::optional<SavedValue> ValueAt(int column) const {
         const int type = sqlite3_column_type(handle.get(), column);
         if (type == SQLITE_TEXT) return TextAt(column);
-        if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(handle.get(), column));
+        if (type == SQLITE_FLOAT) {
+            const double number = sqlite3_column_double(handle.get(), column);
+            if (std::abs(number) > std::numeric_limits<float>::max() || std::isnan(number))
+                return std::nullopt;
+            return static_cast<float>(number);
+        }
         const sqlite3_int64 number = sqlite3_column_int64(handle.get(), column);
         if (type == SQLITE_INTEGER && std::in_range<int>(number)) return static_cast<int>(number);
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "platform/video.h"
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/graphics/shapes.h"
 #include "engine/scene/links.h"
 #include "engine/scene/template.h"

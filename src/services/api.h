@@ -40,7 +40,8 @@ public:
 
     /// Rewarded ads watched to the end, less those spent in the personal shop.
     static constexpr Saved<int> rewardCount{"rewardCount"};
-    static inline constinit ClassWide<std::string> MessagingToken;
+    // Not `constinit`, which clang cannot hold an empty string of the g++ 12 library to.
+    static inline ClassWide<std::string> MessagingToken;
     /// Lets others add keys of their own.
     static inline constinit ClassWide<Signal<DefaultValues&>> OnSetDefault;
     /// Raised before the records are read.
@@ -73,10 +74,11 @@ public:
     // The published spreadsheet of app names.
 
     void LoadAdsIDFromSheet(ember::ApiInfor API::*target, bool isAndroid);
-    void GetTable(const std::string& sheetId, const std::string& gridId, Callback<const Table&> onRows);
+    void GetTable(const std::string& sheetId, const std::string& gridId,
+                  const Callback<const Table&>& onRows);
     void LoadWebClient(const std::string& sheetId, const std::string& gridId,
-                       Callback<const std::string&> onText);
-    void LoadWebClient3(const std::string& address, Callback<const std::string&> onText);
+                       const Callback<const std::string&>& onText);
+    void LoadWebClient3(const std::string& address, const Callback<const std::string&>& onText);
 
     static void ApiDebug(std::string_view text) { Log::Info("Tag Kelmox log {0}", text); }
     std::string GetKey() const { return Prefix + "apiInfor" + "_android"; }

@@ -31,6 +31,15 @@ language: {Languagemanager: {}}
     EXPECT_EQ(language(), "Portuguese");
 }
 
+TEST_F(LocalizationTest, ALabelShownInTheMiddleOfAFrameIsNeverDrawnInEnglish) {
+    Device::SetLanguage("vi");
+    Build("language: {Languagemanager: {}}");
+    driver.Step();
+    Build("later: {active: false, Label: {text: SKIP}, UICustomLocalize: {key: SKIP}}");
+    Named("later")->SetActive(true);
+    EXPECT_EQ(Named<Label>("later")->text, "BỎ QUA");
+}
+
 TEST_F(LocalizationTest, TheGamesTableIsWhole) {
     EXPECT_THAT(knownLanguages(), ElementsAre("English", "VietNamese", "Portuguese"));
     EXPECT_EQ(Get("PLAY"), "PLAY");

@@ -114,9 +114,9 @@ TEST_F(StartUp, TroubleWithSavingIsToldOnce) {
     const FolderLock otherCopy(driver.DataFolder());
     driver.Restart();
     Play(
-        "launch \n until text \"Progress cannot be saved\" \n until scene Story \n wait 1 \n tap yesObj \n "
+        "launch \n until text \"nothing is saved here\" \n until scene Story \n wait 1 \n tap yesObj \n "
         "wait 1");
-    EXPECT_FALSE(playtest::ShowsText("Progress cannot be saved"));
+    EXPECT_FALSE(playtest::ShowsText("nothing is saved here"));
 }
 
 TEST_F(StartUp, TheShortcutsOfScriptsLeaveProgressAlone) {

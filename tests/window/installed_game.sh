@@ -15,7 +15,12 @@ done
 
 "$work/moved/bin/emberfrost" --data "$work/data" 2>"$work/log" &
 game=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^Emberfrost$' >/dev/null || { cat "$work/log"; exit 1; }
+# A window that vanishes while it is searched (the toolkit may open one for a moment) fails the search; try again.
+for _ in {1..5}; do
+    timeout 60 xdotool search --sync --onlyvisible --name '^Emberfrost$' >/dev/null 2>&1 && break
+    sleep 0.2
+done
+xdotool search --onlyvisible --name '^Emberfrost$' >/dev/null || { cat "$work/log"; exit 1; }
 for _ in {1..600}; do
     [[ -s $work/data/profile.db ]] && break
     sleep 0.1

@@ -3,10 +3,13 @@
 set -euo pipefail
 export ASAN_OPTIONS=detect_leaks=0  # the desktop's libraries leak
 
+# Full screen is the window manager's business.
+jwm -f "$(dirname "$0")/jwmrc" 2>/dev/null &
+manager=$!
 log=$(mktemp)
 "$1/showcase_window" 2>"$log" &
 game=$!
-trap 'kill $game 2>/dev/null || true; cat "$log"; rm "$log"' EXIT
+trap 'kill $game $manager 2>/dev/null || true; cat "$log"; rm "$log"' EXIT
 
 heard=0
 expect() {
@@ -20,7 +23,11 @@ expect() {
 }
 
 expect ready
-window=$(xdotool search --sync --onlyvisible --name Showcase)
+# A window that vanishes while it is searched (the toolkit may open one for a moment) fails the search; try again.
+for _ in {1..5}; do
+    window=$(xdotool search --sync --onlyvisible --name Showcase 2>/dev/null) && break
+    sleep 0.2
+done
 xdotool windowfocus --sync "$window"
 
 xdotool mousemove --window "$window" 420 55 click 1; expect hello
@@ -35,6 +42,30 @@ xdotool keyup Right; expect still
 xdotool windowsize --sync "$window" 800 600
 xdotool key t; expect swapped
 xdotool mousemove --window "$window" 740 545 click 1; expect jump
+
+# Full screen and back: the controls keep to the screen's corners, and then the window has its size again.
+size() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'; }
+xdotool key F11
+for _ in {1..50}; do [[ $(size) == 1400x900 ]] && break; sleep 0.1; done
+[[ $(size) == 1400x900 ]] || { echo "full screen, the window is $(size)"; exit 1; }
+xdotool mousemove --window "$window" 1295 804 click 1; expect jump
+xdotool key alt+Return
+for _ in {1..50}; do [[ $(size) == 800x600 ]] && break; sleep 0.1; done
+[[ $(size) == 800x600 ]] || { echo "back from full screen, the window is $(size)"; exit 1; }
+
+# A key or a finger held while the window loses the focus lets go at once, and is not stuck once the focus is back.
+lose_focus() {
+    xdotool windowunmap --sync "$window"; expect still
+    xdotool "$@"
+    xdotool windowmap --sync "$window"
+    xdotool windowfocus --sync "$window"
+}
+xdotool keydown d; expect right
+lose_focus keyup d
+xdotool key a; expect left; expect still
+xdotool mousemove --window "$window" 90 535 mousedown 1; expect left
+lose_focus mouseup 1
+xdotool key d; expect right; expect still
 
 kill -TERM $game; expect gone
 wait $game

@@ -2,10 +2,11 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace ember::playtest {
 
-Driver::Driver(const DriverOptions& given) : options(given) {
+Driver::Driver(DriverOptions given) : options(std::move(given)) {
     if (!options.dataFolder) options.dataFolder = temporaryFolder.emplace().Path();
     Restart();
 }

@@ -34,7 +34,7 @@ public:
 
     /// The app stands at once, so that its profile and services can be prepared; no scene does until
     /// `Launch`.
-    explicit Driver(const DriverOptions& options = {});
+    explicit Driver(DriverOptions given = {});
 
     void Launch();
     bool IsLaunched() const { return isLaunched; }

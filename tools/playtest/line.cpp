@@ -26,7 +26,7 @@ std::string Line::Word() {
     rest.remove_prefix(isQuoted);
     const size_t end = rest.find_first_of(isQuoted ? "\"" : " \t");
     if (isQuoted && end == rest.npos) throw ScriptError("a quote is not closed");
-    const std::string word(rest.substr(0, end));
+    std::string word(rest.substr(0, end));
     rest = Trim(rest.substr(word.size() + isQuoted));
     return word;
 }

@@ -40,6 +40,7 @@ ExitCode Play(const DriverOptions& options, std::istream& script, const std::fil
 }  // namespace
 }  // namespace ember::playtest
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options should stop the program loudly
 int main(int argc, char** argv) {
     using namespace ember;
     using namespace ember::playtest;

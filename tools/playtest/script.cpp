@@ -37,7 +37,7 @@ std::vector<std::string> ReadWords(Line& line) {
 
 Ads ReadAdHabit(Line& line) {
     constexpr std::string_view kWords[] = {"watch", "close", "fail", "none", "leave"};
-    const auto word = std::ranges::find(kWords, line.Word());
+    const auto* const word = std::ranges::find(kWords, line.Word());
     if (word == std::end(kWords))
         throw ScriptError(fmt::format("expected one of {}", fmt::join(kWords, ", ")));
     return static_cast<Ads>(word - kWords);
@@ -208,7 +208,7 @@ bool ScriptRunner::RunCheckStep(const std::string& step, Line& line) {
     } else if (step == "map") {
         ShootWholeLevel(driver).SavePng(line.Word());
     } else if (step == "print") {
-        out << DescribeScreen() << std::endl;
+        out << DescribeScreen() << '\n' << std::flush;
     } else {
         return false;
     }

@@ -52,7 +52,8 @@ std::pair<std::string, Vec2> ContactSheet::Build() const {
     std::string scene =
         fmt::format("camera: {{Camera: {{size: {}, background: '#a9dfe4'}}}}\n", size.y / 2 * kWorldArtScale);
     for (int i = 0; const Cell& shown : cells) {
-        const Vec2 corner = room * Vec2(i % columns, rows - 1 - i / columns) - size / 2;
+        const int row = rows - 1 - i / columns;
+        const Vec2 corner = room * Vec2(i % columns, row) - size / 2;
         const Vec2 at = (corner + Vec2{room.x / 2, kGround}) * kWorldArtScale;
         scene += fmt::format(R"(
 cell{}:

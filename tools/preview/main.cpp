@@ -22,6 +22,7 @@ void AddOptions(CLI::App& app, ContactSheet& sheet) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a fault in declaring the options should stop the program loudly
 int main(int argc, char** argv) try {
     std::string scene, picture;
     std::array<int, 2> size{1280, 720};

@@ -10,6 +10,7 @@ namespace ember::synth {
 
 std::map<std::string, Recipe> ReadRecipeFiles(const std::vector<std::filesystem::path>& paths) {
     std::vector<Data> files;
+    files.reserve(paths.size());
     for (const std::filesystem::path& path : paths)
         files.push_back(Data::Parse(ReadFile(path), path.string()));
     return ReadRecipes(files);
@@ -29,9 +30,9 @@ void WriteWav(const std::filesystem::path& path, const Samples& samples) {
     put(1, 2);   // uncompressed
     put(1, 2);   // channels
     put(kSampleRate, 4);
-    put(kSampleRate * kSampleBytes, 4);
+    put(std::size_t{kSampleRate} * kSampleBytes, 4);
     put(kSampleBytes, 2);
-    put(kSampleBytes * 8, 2);
+    put(std::size_t{kSampleBytes} * 8, 2);
     bytes += "data";
     put(dataBytes, 4);
     for (const float sample : samples) put(std::lround(sample * 32767), kSampleBytes);

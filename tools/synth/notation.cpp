@@ -64,6 +64,7 @@ std::vector<int> ChordTones(std::string_view word, const Chord& chord, int lowes
     if (word == "all") {
         // Keeping every chord within one octave makes each voice move by the smallest step.
         std::vector<int> tones;
+        tones.reserve(chord.intervals.size());
         for (const int interval : chord.intervals) tones.push_back(FoldAbove(chord.root + interval, lowest));
         return tones;
     }

@@ -52,7 +52,7 @@ Samples Looped(const Samples& samples, size_t length) {
     // The file starts a moment early, where the wave crosses zero, so that starting it does not click.
     const auto quietest = std::min_element(loop.end() - std::min(length, SampleCount(0.02)), loop.end(),
                                            [](float a, float b) { return std::abs(a) < std::abs(b); });
-    std::rotate(loop.begin(), quietest, loop.end());
+    std::ranges::rotate(loop, quietest);
     return loop;
 }
 

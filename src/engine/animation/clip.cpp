@@ -94,7 +94,7 @@ void Clip::AddEvents(const Data& data, Node& root) {
 }
 
 float Clip::TimeFrom(const Data& data) {
-    const float time = data.As<float>();
+    const auto time = data.As<float>();
     if (time < 0) data.Fail("a time cannot be negative");
     length = std::max(length, time);
     return time;

@@ -15,7 +15,8 @@ Vec2 CatmullRom(Vec2 before, Vec2 from, Vec2 to, Vec2 after, float t) {
 }  // namespace
 
 Route::Route(std::vector<Vec2> points) : corners(std::move(points)), distances{0} {
-    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    const auto [repeatsFrom, end] = std::ranges::unique(corners);
+    corners.erase(repeatsFrom, end);
     for (size_t i = 1; i < corners.size(); ++i)
         distances.push_back(distances.back() + Distance(corners[i - 1], corners[i]));
 }

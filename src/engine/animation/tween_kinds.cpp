@@ -24,7 +24,7 @@ float Distance(Color a, Color b) {
 
 /// Ends exactly on `to`, which rounding would not.
 template <class T>
-Course Between(T from, T to, auto set) {
+Course Between(T from, T to, const auto& set) {
     return {Distance(from, to), [=](float share) { set(share == 1 ? to : Lerp(from, to, share)); }};
 }
 
@@ -83,7 +83,9 @@ Tween Turn(Ref<Node> node, float (Node::*get)() const, void (Node::*set)(float),
 template <class T>
 Tween Feed(T from, T to, Pace pace, Callback<T> set) {
     if (!set) return {};
-    return Tweens::Get().Start(*set.Owner(), pace, [=] { return Between(from, to, set); });
+    auto& owner = *set.Owner();
+    return Tweens::Get().Start(owner, pace,
+                               [from, to, set = std::move(set)] { return Between(from, to, set); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <span>
 
 #include "engine/core/log.h"
@@ -116,7 +117,7 @@ void Speaker::FreeWhatIsOver() {
 }
 
 int Speaker::ChannelOf(unsigned id) const {
-    const auto found = std::ranges::find(channels, id, &Channel::id);
+    const auto* const found = std::ranges::find(channels, id, &Channel::id);
     return found == channels.end() ? -1 : found - channels.begin();
 }
 
@@ -136,7 +137,7 @@ int Speaker::Begin(const Order& order) {
 
 std::shared_ptr<Mix_Chunk> Speaker::SamplesOf(Sound sound) {
     if (const auto found = kept.find(sound.Name()); found != kept.end()) return found->second;
-    const std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(sound.File().c_str()), Mix_FreeChunk);
+    std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(sound.File().c_str()), Mix_FreeChunk);
     if (!samples) Log::Warning("The sound '{}' cannot be loaded: {}", sound.Name(), Mix_GetError());
     if (!samples || sound.Length() <= kShortSoundSeconds) kept.emplace(sound.Name(), samples);
     return samples;

@@ -7,10 +7,8 @@
 
 #include "engine/core/current.h"
 
-namespace ember {
-
 /// The game's log, written to standard error.
-namespace Log {
+namespace ember::Log {
 
 /// The log is on at every launch.
 void SetEnabled(bool enabled);
@@ -40,5 +38,4 @@ struct Capture : Current<Capture> {
     std::vector<std::string> lines;
 };
 
-}  // namespace Log
-}  // namespace ember
+}  // namespace ember::Log

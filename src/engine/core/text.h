@@ -13,6 +13,7 @@ template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): it stops at `end`
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc() || stop != end) return std::nullopt;
     return number;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/fault.h"
@@ -63,7 +64,7 @@ public:
     /// The same, with a fallback for nothing.
     template <class T>
     T Or(T fallback) const {
-        return IsNull() ? fallback : As<T>();
+        return IsNull() ? std::move(fallback) : As<T>();
     }
 
     const Place& Where() const;

@@ -57,7 +57,9 @@ public:
     Schema& Field(std::string name, Value Owner::*member) {
         table.fields.push_back(
             {std::move(name), &typeid(Value),
-             [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); },
+             [member](void* object) -> void* {
+                 return static_cast<void*>(&(static_cast<T*>(object)->*member));
+             },
              [](const Data& data, void* field) { Decode(data, *static_cast<Value*>(field)); }});
         return *this;
     }

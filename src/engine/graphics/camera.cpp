@@ -49,7 +49,7 @@ void Camera::CreateTarget() {
 // A camera is known from the load on, so that the scripts of its scene can ask for it in their `OnCreate`.
 void Camera::OnLoad() {
     std::erase(Graphics::Get().cameras, nullptr);
-    Graphics::Get().cameras.push_back(this);
+    Graphics::Get().cameras.emplace_back(this);
 }
 
 void CameraImage::Describe(Schema<CameraImage>& schema) {

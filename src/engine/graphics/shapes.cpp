@@ -45,6 +45,7 @@ std::vector<Vec2> Line::LocalPoints() const {
     if (!inWorld) return points;
     const Transform toLocal = node->DrawnToWorld().Inverse();
     std::vector<Vec2> local;
+    local.reserve(points.size());
     for (const Vec2 point : points) local.push_back(toLocal.Point(point));
     return local;
 }

@@ -29,7 +29,7 @@ void Router::Grip::Take(Ref<Node> widget, void (Listener::*hook)(const Pointer&)
     node = widget;
     if (!IsResponsive(*widget)) return;
     widget->ForEachRunning<Listener>([&](Listener& listener) {
-        told.push_back(dynamic_cast<Component*>(&listener));
+        told.emplace_back(dynamic_cast<Component*>(&listener));
         Guard(*told.back(), [&] { (listener.*hook)(pointer); });
     });
 }

@@ -36,7 +36,7 @@ const TerrainTheme& TerrainTheme::Named(const std::string& name) {
     return Assets::Cached<TerrainTheme>(name, [&] {
         const Data& entry = EntryOf(name);
         if (!entry) throw Fault("unknown terrain theme '{}'", name);
-        const auto theme = entry.As<TerrainTheme>();
+        auto theme = entry.As<TerrainTheme>();
         for (const auto& [field, tiles] : kTiles) {
             if ((theme.*tiles).empty()) entry.Fail("the theme '{}' needs a picture for '{}'", name, field);
         }

@@ -26,7 +26,7 @@ void Component::Destroy() {
     isDoomed = true;
     StopRoutines();
     Refresh();
-    World::Get().doomedComponents.push_back(this);
+    World::Get().doomedComponents.emplace_back(this);
 }
 
 bool Component::IsDoomed() const { return isDoomed || !node || node->IsDoomed(); }
@@ -94,7 +94,7 @@ void Component::Refresh() {
     isRunning = shouldRun;
     if (isRunning) {
         if (!std::exchange(hasRun, true)) World::Get().Enlist(*this);
-        if (stage != Stage::Started) World::Get().pendingStarts.push_back(this);
+        if (stage != Stage::Started) World::Get().pendingStarts.emplace_back(this);
     } else {
         ++timesDisabled;
     }

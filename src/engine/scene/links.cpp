@@ -27,7 +27,7 @@ std::vector<Ref<Node>> LinkScope::ResolveList(const Data& links) {
     for (const Data& link : links.OneOrMany()) {
         const std::string_view text = link.Text();
         if (!text.ends_with("/*")) {
-            nodes.push_back(&Resolve(text, link));
+            nodes.emplace_back(&Resolve(text, link));
             continue;
         }
         for (const Ref<Node>& child : Resolve(text.substr(0, text.size() - 2), link).Children())

@@ -49,6 +49,7 @@ Ref<T> LinkTo(Node& node, const Data& place) {
 template <class T>
 std::vector<Ref<T>> LinkToAll(const std::vector<Ref<Node>>& nodes, const Data& place) {
     std::vector<Ref<T>> links;
+    links.reserve(nodes.size());
     for (const Ref<Node>& node : nodes) links.push_back(LinkTo<T>(*node, place));
     return links;
 }

@@ -52,7 +52,7 @@ bool Node::IsWithin(const Node& ancestor) const {
 std::vector<Ref<Node>> Node::Children() const {
     std::vector<Ref<Node>> copy;
     copy.reserve(children.size());
-    for (const auto& child : children) copy.push_back(child.get());
+    for (const auto& child : children) copy.emplace_back(child.get());
     return copy;
 }
 

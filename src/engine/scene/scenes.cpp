@@ -32,7 +32,7 @@ std::vector<std::string> Scenes::Names() {
 }
 
 Data Scenes::NodesOf(const std::string& name) {
-    if (const Data nodes = Find(name)) return nodes;
+    if (Data nodes = Find(name)) return nodes;
     throw Fault("there is no scene '{}'", name);
 }
 
@@ -40,7 +40,7 @@ Data Scenes::Find(const std::string& name) {
     const std::string file = "scenes/" + name + ".yaml";
     if (Assets::Find(file)) return Assets::ReadYaml(file);
     for (const Source& source : Get().sources) {
-        if (const Data nodes = source(name)) return nodes;
+        if (Data nodes = source(name)) return nodes;
     }
     return {};
 }

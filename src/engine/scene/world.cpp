@@ -50,7 +50,7 @@ void World::Admit(Node& holder, Ref<Node> parent, const std::function<void()>& p
 }
 
 void World::Enlist(Component& component) {
-    for (auto& components : stepping) components.push_back(&component);
+    for (auto& components : stepping) components.emplace_back(&component);
 }
 
 void World::StartPending() {

@@ -21,7 +21,7 @@ public:
     };
 
     /// `keys` are in order, and at least one. A cycle goes on from its last key to its first.
-    KeyCurve(std::vector<Key> keys, bool isCycle);
+    KeyCurve(std::vector<Key> ordered, bool isCycle);
 
     float ValueAt(float time) const;
     const std::string& LookAt(float time) const { return keys[KeyBefore(time)].look; }

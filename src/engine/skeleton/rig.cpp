@@ -32,7 +32,7 @@ Data OwnSections(const std::string& name) {
 
 /// Bones and slots are merged field by field, but a skin, pose or animation replaces its namesake whole.
 Data AllSections(const std::string& name, int depth) {
-    const Data own = OwnSections(name);
+    Data own = OwnSections(name);
     if (!own["extends"]) return own;
     if (depth > kMaxExtensions) own["extends"].Fail("a rig extends itself");
     Data inherited = AllSections(own["extends"].Text(), depth + 1);
@@ -157,6 +157,7 @@ std::vector<std::string> Rig::AnimationNames() const {
 
 std::vector<std::string> Rig::SkinNames() const {
     std::vector<std::string> names;
+    names.reserve(skins.size());
     for (const auto& [skin, content] : skins) names.push_back(skin);
     return names;
 }

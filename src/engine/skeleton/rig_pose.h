@@ -29,7 +29,7 @@ public:
     static constexpr float kDragSeconds = 0.07f;
 
     /// Each playback is blended over those before it.
-    RigPose(const Rig& rig, std::span<const RigPlayback> playbacks);
+    RigPose(const Rig& posed, std::span<const RigPlayback> playbacks);
 
     const Transform& Bone(size_t bone) const { return bones[bone]; }
     void Draw(Painter& painter, const Outfit& outfit) const;

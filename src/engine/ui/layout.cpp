@@ -9,6 +9,9 @@ Vec2 LargestSize(const std::vector<Ref<Node>>& nodes) {
     return all.max;
 }
 
+/// Leeway for the sums of floats.
+constexpr float kNearlyNothing = 0.01f;
+
 Rect CellAt(Vec2 topLeft, Vec2 size) { return {topLeft - Vec2{0, size.y}, topLeft + Vec2{size.x, 0}}; }
 
 /// `along` is 1 for the axis of the line, and 0 for the other.
@@ -59,8 +62,23 @@ std::vector<Rect> RowLayout::Cells(const std::vector<Ref<Node>>& children) const
     return LineOfCells(children, {1, 0}, spacing);
 }
 
+void ColumnLayout::Describe(Schema<ColumnLayout>& schema) {
+    schema.Include<Layout>().Field("wraps", &ColumnLayout::wraps);
+}
+
 std::vector<Rect> ColumnLayout::Cells(const std::vector<Ref<Node>>& children) const {
-    return LineOfCells(children, {0, 1}, spacing);
+    std::vector<Rect> cells = LineOfCells(children, {0, 1}, spacing);
+    if (!wraps) return cells;
+    const float room = node->Area().Size().y - 2 * padding.y;
+    const float across = (LargestSize(children).x + spacing.x) * (align.x > 0.5f ? -1 : 1);
+    Vec2 shift;
+    for (Rect& cell : cells) {
+        const bool startsItsColumn = cell.max.y + shift.y > -kNearlyNothing;
+        if (cell.min.y + shift.y < -room - kNearlyNothing && !startsItsColumn)
+            shift = {shift.x + across, -cell.max.y};
+        cell = {cell.min + shift, cell.max + shift};
+    }
+    return cells;
 }
 
 void GridLayout::Describe(Schema<GridLayout>& schema) {
@@ -73,8 +91,11 @@ std::vector<Rect> GridLayout::Cells(const std::vector<Ref<Node>>& children) cons
     const float room = node->Area().Size().x - 2 * padding.x + spacing.x;
     const int across = columns > 0 ? columns : std::max<int>(1, (room + 0.01f) / std::max(step.x, 1.0f));
     std::vector<Rect> cells;
-    for (int i = 0; i < std::ssize(children); ++i)
-        cells.push_back(CellAt(step * Vec2(i % across, -(i / across)), size));
+    cells.reserve(children.size());
+    for (int i = 0; i < std::ssize(children); ++i) {
+        const int row = i / across;
+        cells.push_back(CellAt(step * Vec2(i % across, -row), size));
+    }
     return cells;
 }
 

@@ -38,6 +38,14 @@ class RowLayout final : public Layout {
 
 /// From the top down.
 class ColumnLayout final : public Layout {
+public:
+    /// Starts a new column beside the last, rather than run past the foot of the node's rectangle: to the
+    /// right, or to the left when it aligns its children to the right.
+    bool wraps = false;
+
+    static void Describe(Schema<ColumnLayout>& schema);
+
+private:
     std::vector<Rect> Cells(const std::vector<Ref<Node>>& children) const override;
 };
 

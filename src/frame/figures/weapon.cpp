@@ -1,5 +1,7 @@
 #include "frame/figures/weapon.h"
 
+#include <algorithm>
+
 #include "frame/figures/animation_names.h"
 #include "frame/profile/game_config.h"
 
@@ -83,7 +85,7 @@ std::string_view SoundOr(std::string_view own, const SwingSounds& ofBlade, std::
 }  // namespace
 
 Weapon::Weapon(int id) {
-    const auto special = std::ranges::find(kSpecialWeapons, id, &Traits::id);
+    const auto* const special = std::ranges::find(kSpecialWeapons, id, &Traits::id);
     traits = special == std::end(kSpecialWeapons) ? &kBlade : special;
 }
 

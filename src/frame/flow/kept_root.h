@@ -11,9 +11,12 @@ class PersistentRoot final : public Component {
     bool isKept = false;
 };
 
-/// Tells the player, once in a launch, when progress cannot be saved.
+/// Tells the player, once in a launch, that the old profile could not be read and where it is kept, and when
+/// progress cannot be saved.
 class SaveTroubleNotice final : public Component {
     void OnFrame() override;
+
+    bool isFreshStartTold = false;
 };
 
 /// A veil that lifts by itself, should whoever put it up never do so.

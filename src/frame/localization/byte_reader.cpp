@@ -10,7 +10,7 @@ constexpr size_t kNowhere = std::string::npos;
 
 /// Takes what stands before the first `mark` off the front of the text, and the mark too.
 std::string TakeUntil(std::string& text, char mark) {
-    const std::string front = text.substr(0, text.find(mark));
+    std::string front = text.substr(0, text.find(mark));
     text.erase(0, front.size() + 1);
     return front;
 }

@@ -1,5 +1,7 @@
 #include "frame/localization/custom_localization.h"
 
+#include <array>
+
 #include "engine/core/class_wide.h"
 #include "engine/core/log.h"
 #include "engine/data/assets.h"
@@ -31,8 +33,8 @@ State& Loaded() {
     return state;
 }
 
-std::string SavedLanguage(std::string fallback = kDefaultLanguage) {
-    return Preferences::GetString(kSavedKey, std::move(fallback));
+std::string SavedLanguage(const std::string& fallback = kDefaultLanguage) {
+    return Preferences::GetString(kSavedKey, fallback);
 }
 
 bool IsElement(const XmlNode& node) { return node.kind == XmlNode::Kind::Element; }
@@ -48,6 +50,7 @@ std::vector<XmlNode> RowsOfXml(std::string_view text) {
 
 std::vector<std::string> CellsOf(const XmlNode& row) {
     std::vector<std::string> cells;
+    cells.reserve(row.children.size());
     for (const XmlNode& cell : row.children) cells.push_back(cell.innerMarkup);
     return cells;
 }

@@ -22,10 +22,15 @@ std::string Get(std::string_view key);
 inline std::string Localize(std::string_view key) { return Get(key); }
 /// For a text that is its own key, as the game's English texts are: the key itself where there is no text.
 std::string GetOrKey(std::string_view key);
-/// Fills in {0}, {1} and so on, in the key itself where there is no text.
+/// Fills in {0}, {1} and so on, in the key itself where there is no text, or where the text is no pattern
+/// for these arguments: it comes from a file that translators edit.
 template <class... Args>
 std::string Format(std::string_view key, const Args&... args) {
-    return fmt::format(fmt::runtime(GetOrKey(key)), args...);
+    try {
+        return fmt::format(fmt::runtime(GetOrKey(key)), args...);
+    } catch (const fmt::format_error&) {
+        return fmt::format(fmt::runtime(key), args...);
+    }
 }
 bool Exists(std::string_view key);
 

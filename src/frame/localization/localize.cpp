@@ -15,14 +15,11 @@ std::string ColumnFor(DeviceLanguage language) {
 
 }  // namespace
 
-void UICustomLocalize::OnStart() {
-    mStarted = true;
-    Localize();
-}
+// At once, so that a label shown in the middle of a frame is never drawn in English; and again at the start,
+// for the labels of the first scene, which are enabled before the language is chosen.
+void UICustomLocalize::OnStart() { Localize(); }
 
-void UICustomLocalize::OnEnable() {
-    if (mStarted) Localize();
-}
+void UICustomLocalize::OnEnable() { Localize(); }
 
 void UICustomLocalize::Localize() {
     const Ref<Label> label = node->Get<Label>();

@@ -15,8 +15,6 @@ private:
     void OnStart() override;
     void OnEnable() override;
     void Localize();
-
-    bool mStarted = false;
 };
 
 /// Chooses the language that the device speaks.

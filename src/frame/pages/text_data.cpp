@@ -4,6 +4,7 @@
 
 #include "engine/graphics/label.h"
 #include "frame/events.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 
 namespace ember {
@@ -18,11 +19,12 @@ std::string ShortAmount(float amount) {
 
 std::string TwoDigitCount(int count) { return count >= 100 ? "99+" : std::to_string(count); }
 
-std::string MinutesAndSeconds(float seconds) {
-    return fmt::format("{:02.0f}:{:02.0f}", std::floor(seconds / 60), std::floor(std::fmod(seconds, 60)));
-}
-
 }  // namespace
+
+std::string MinutesAndSeconds(float seconds) {
+    return fmt::format("{:02}:{:02}", static_cast<int>(std::floor(seconds / 60)),
+                       static_cast<int>(std::floor(std::fmod(seconds, 60.0f))));
+}
 
 void TextData::Describe(Schema<TextData>& schema) {
     schema.Link("textData", &TextData::textData).Field("dataType", &TextData::dataType);
@@ -40,7 +42,7 @@ std::string TextData::Text() const {
     switch (dataType) {
         case DataType::Gold: return ShortAmount(GameConfig::Gold);
         case DataType::Heart: return ShortAmount(GameConfig::Heart);
-        case DataType::Level: return fmt::format("Level {}", GameConfig::CurrentLevel);
+        case DataType::Level: return CustomLocalization::Format("Level {0}", GameConfig::CurrentLevel.Get());
         case DataType::PetI: return TwoDigitCount(GameConfig::PetI);
         case DataType::PetF: return TwoDigitCount(GameConfig::PetF);
         case DataType::Magnet: return MinutesAndSeconds(GameConfig::MagnetTime);

@@ -6,6 +6,9 @@ namespace ember {
 
 class Label;
 
+/// "mm:ss", as the magnet counters show it.
+std::string MinutesAndSeconds(float seconds);
+
 /// Keeps a label showing one value of the profile.
 class TextData final : public Component {
 public:

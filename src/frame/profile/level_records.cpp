@@ -7,6 +7,7 @@ namespace {
 
 std::string ToJson(const GameData& data) {
     std::vector<std::string> entries;
+    entries.reserve(data.levelsInfo.size());
     for (const LevelInfoData& level : data.levelsInfo) {
         entries.push_back(fmt::format(
             R"({{"coinBonus":{},"coinRevive":{},"coinStarReward":{},"coinStarRewardReplay":{},"levelID":{}}})",

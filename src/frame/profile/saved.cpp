@@ -13,7 +13,7 @@ using Stored = std::conditional_t<std::is_same_v<T, bool>, int, T>;
 
 template <class T>
 T Saved<T>::Get() const {
-    const T byDefault = currentDefault ? currentDefault() : T(fallback);
+    T byDefault = currentDefault ? currentDefault() : T(fallback);
     const auto* stored = std::get_if<Stored<T>>(Preferences::Find(key));
     if (!stored) return byDefault;
     if constexpr (std::is_same_v<T, bool>) {

@@ -40,7 +40,9 @@ public:
     }
 
     operator T() const { return Get(); }
-    void operator=(const T& value) const { Set(value); }
+    // A handle: assigning to it sets the value that it names, and leaves the handle as it was.
+    void operator=(const T& value) const { Set(value); }  // NOLINT(misc-unconventional-assign-operator)
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,bugprone-unhandled-self-assignment)
     void operator=(const Saved& other) const { Set(other.Get()); }
     void operator+=(const T& amount) const { Set(Get() + amount); }
     void operator-=(const T& amount) const requires(!kIsText) { Set(Get() - amount); }

@@ -85,7 +85,7 @@ bool PersonalItem::IsClaimable() const {
 
 void PersonalItem::UpdateItem(int skin, bool forceDisableButton) {
     SetShown(adsButton, false);
-    if (const int saved = Get(kSkin, itemIndex); saved != 0) {
+    if (const int saved = SkinOf(itemIndex); saved != 0) {
         skinIndex = saved;
         if (Get(kOpened, itemIndex) == 1) {
             Door->SetLocalPosition(coverClosedAt - Vec2{0, kCoverStep * kCoverSteps});
@@ -152,7 +152,7 @@ void PersonalItem::SetSkin() {
 
 bool PersonalItem::CheckAllSkin() {
     for (int card = 0; card < kCards; ++card) {
-        if (!GameConfig::IsUnlockedSkin(Get(kSkin, card))) return false;
+        if (!GameConfig::IsUnlockedSkin(SkinOf(card))) return false;
     }
     return true;
 }

@@ -32,16 +32,16 @@ void PersonalShopMgr::OnCreate() {
     CheckTut();
 }
 
-bool PersonalShopMgr::HasHand() { return CardKeys::Get(CardKeys::kSkin, 0) != 0; }
+bool PersonalShopMgr::HasHand() { return CardKeys::SkinOf(0) != 0; }
 
 // With no hand dealt, and none to deal, the shop would show four empty cards: it is not offered then.
 void PersonalShopMgr::ShowButton() { SetShown(buttonIcon, HasHand() && CheckSkinEnough(1)); }
 
-void PersonalShopMgr::SetData(bool forceDisableButton, std::function<void()> callback) {
+void PersonalShopMgr::SetData(bool forceDisableButton, const std::function<void()>& callback) {
     if (HasHand()) {
         dataList.clear();
         for (int card = 0; card < std::ssize(personalItems); ++card)
-            dataList.push_back(CardKeys::Get(CardKeys::kSkin, card));
+            dataList.push_back(CardKeys::SkinOf(card));
     } else {
         lockSkinList.clear();
         for (const int skin : API::Instance()->skinShopRemote.skinIndex) {
@@ -80,7 +80,7 @@ void PersonalShopMgr::CheckTut() { SetShown(handTut, !CardKeys::HasTutCard); }
 
 void PersonalShopMgr::CheckPersionalNotif() {
     const bool isDue = std::ranges::any_of(personalItems, [](const Ref<PersonalItem>& card) {
-        return CardKeys::Get(CardKeys::kSkin, card->itemIndex) != 0 && card->IsClaimable();
+        return CardKeys::SkinOf(card->itemIndex) != 0 && card->IsClaimable();
     });
     SetShown(persionalShopNotif, isDue);
     if (isDue) TweenPlayer::RestartAll(persionalShopNotif);

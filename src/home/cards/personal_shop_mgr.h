@@ -21,7 +21,7 @@ public:
     static void Describe(Schema<PersonalShopMgr>& schema);
 
     /// Lays out the saved hand, or deals one.
-    void SetData(bool forceDisableButton, std::function<void()> callback = {});
+    void SetData(bool forceDisableButton, const std::function<void()>& callback = {});
     /// Deals a new hand, while there are skins enough.
     void Refresh();
     /// At least `count` entries of the remote list hold a locked skin.

@@ -101,7 +101,7 @@ void AddItemEffectManager::PrepareItems() {
 }
 
 void AddItemEffectManager::ShowItemsUI(ItemType itemType, int amountItem, int valueReward,
-                                       std::function<void()> callBack) {
+                                       const std::function<void()>& callBack) {
     ++countShowUI;
     const Ref<Node> badge = Take(itemsRewardUIQueue, itemRewardUITemplate, itemRewardUIRect);
     ShowBadge(badge, itemType, valueReward);
@@ -141,7 +141,7 @@ Routine AddItemEffectManager::FlyIcons(ItemType itemType, std::vector<PendingGra
     if (callBack) callBack();
 }
 
-void AddItemEffectManager::LaunchIcon(ItemType itemType, Vec2 start, PendingGrant share) {
+void AddItemEffectManager::LaunchIcon(ItemType itemType, Vec2 start, const PendingGrant& share) {
     const Ref<Node> icon = Take(itemsUIQueue, itemUITemplate, itemRewardUIRect);
     icon->SetPosition(start);
     icon->SetLocalScale(1);

@@ -54,7 +54,8 @@ public:
 
     /// Shows "+value" and flies up to `amountItem` icons of a coin, heart or magnet reward, which credit the
     /// whole value between them. `callBack` follows once the badge has gone.
-    void ShowItemsUI(ItemType itemType, int amountItem, int valueReward, std::function<void()> callBack = {});
+    void ShowItemsUI(ItemType itemType, int amountItem, int valueReward,
+                     const std::function<void()>& callBack = {});
     /// Throws items in the world from one point to another; they credit nothing.
     void ShowItemsSprite(ItemType itemType, Vec2 collectedPos, Vec2 targetPos, int amount);
     void PrepareItems();
@@ -68,7 +69,7 @@ private:
     void ShowBadge(Ref<Node> badge, ItemType itemType, int valueReward);
     Routine FlyIcons(ItemType itemType, std::vector<PendingGrant> shares, PendingGrant unflown,
                      Ref<Node> badge, std::function<void()> callBack);
-    void LaunchIcon(ItemType itemType, Vec2 start, PendingGrant share);
+    void LaunchIcon(ItemType itemType, Vec2 start, const PendingGrant& share);
     void Land(ItemType itemType, Ref<Node> icon, const PendingGrant& share);
     void PutAwayBadge(Ref<Node> badge);
     void ThrowItem(ItemType itemType, Vec2 collectedPos, Vec2 targetPos);

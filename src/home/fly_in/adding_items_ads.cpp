@@ -103,7 +103,7 @@ Routine AddingItemsAds::FlyCoins(int count) {
     Start(EndFlight(1, false));
 }
 
-void AddingItemsAds::LaunchCoin(Ref<Node> coin, PendingGrant share) {
+void AddingItemsAds::LaunchCoin(Ref<Node> coin, const PendingGrant& share) {
     coin->SetActive(true);
     Tween::Scale(coin, kCoinScale, 1).Eased(Ease::Linear);
     const auto land = [this, coin, share] {
@@ -128,7 +128,7 @@ Routine AddingItemsAds::FlyMagnet(int count) {
     Start(EndFlight(kStraightFlight, true));
 }
 
-void AddingItemsAds::LaunchMagnet(PendingGrant seconds) {
+void AddingItemsAds::LaunchMagnet(const PendingGrant& seconds) {
     const Ref<Node> magnet =
         magnetFlying.Instantiate({.parent = content->Parent(), .position = content->Position()});
     PlaySound("Diamon");
@@ -156,7 +156,7 @@ Routine AddingItemsAds::FlyToPig(int count) {
     Start(EndFlight(kStraightFlight, false));
 }
 
-void AddingItemsAds::LaunchPigCoin(Ref<Node> coin, PendingGrant share) {
+void AddingItemsAds::LaunchPigCoin(Ref<Node> coin, const PendingGrant& share) {
     coin->SetActive(true);
     PlaySound("Diamon");
     const auto land = [this, coin, share] {

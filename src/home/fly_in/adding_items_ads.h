@@ -43,11 +43,11 @@ private:
     Routine FlyHearts(int count);
     void LaunchHeart();
     Routine FlyCoins(int count);
-    void LaunchCoin(Ref<Node> coin, PendingGrant share);
+    void LaunchCoin(Ref<Node> coin, const PendingGrant& share);
     Routine FlyMagnet(int count);
-    void LaunchMagnet(PendingGrant seconds);
+    void LaunchMagnet(const PendingGrant& seconds);
     Routine FlyToPig(int count);
-    void LaunchPigCoin(Ref<Node> coin, PendingGrant share);
+    void LaunchPigCoin(Ref<Node> coin, const PendingGrant& share);
     void Burst(NameItemPool effect, const Ref<Node>& target) const;
     Routine EndFlight(float seconds, bool ofMagnet);
 

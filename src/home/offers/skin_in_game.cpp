@@ -33,7 +33,7 @@ void SkinInGame::Describe(Schema<SkinInGame>& schema) {
         .Link("girlSkeleton", &SkinInGame::girlSkeleton);
 }
 
-void SkinInGame::SetAnimation(std::string name, bool loop, float time) {
+void SkinInGame::SetAnimation(const std::string& name, bool loop, float time) {
     itemSkeleton->Play(name, {.loop = loop, .speed = time});
 }
 

@@ -13,7 +13,7 @@ public:
     static void Describe(Schema<SkinInGame>& schema);
 
     /// On track 0 of the pickup's own figure.
-    void SetAnimation(std::string name, bool loop, float time);
+    void SetAnimation(const std::string& name, bool loop, float time);
 
 private:
     static constexpr int kNone = -1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/calendar.h"
 #include "engine/graphics/label.h"
+#include "engine/skeleton/skeleton.h"
 #include "frame/events.h"
 #include "home/catalogue/catalogue.h"
 #include "home/rewards/reward_day.h"

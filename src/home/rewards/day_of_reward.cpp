@@ -1,5 +1,6 @@
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
+#include "frame/localization/custom_localization.h"
 #include "home/rewards/daily_rewards.h"
 #include "home/rewards/reward_widgets.h"
 #include "home/rewards/seven_days.h"
@@ -36,7 +37,7 @@ void DayOfReward::Describe(Schema<DayOfReward>& schema) {
 
 void DayOfReward::OnEnable() {
     if (idDay < 0 || idDay >= DailyRewards::kDays) throw Fault("there is no day {}", idDay);
-    SetText(dayName, fmt::format("DAY {}", idDay + 1));
+    SetText(dayName, CustomLocalization::Format("DAY {0}", idDay + 1));
     const int amount = GameConfig::DailyReward.at(idDay);
     if (amount > 0) SetText(countReward, fmt::format("+ {}", amount));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/ref.h"
 #include "engine/scene/routine.h"
 
 namespace ember {

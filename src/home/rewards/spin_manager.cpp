@@ -2,10 +2,12 @@
 
 #include "engine/graphics/label.h"
 #include "engine/graphics/sprite.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/control.h"
 #include "frame/audio/audio_manager.h"
 #include "frame/chance.h"
 #include "frame/events.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/pages/toast.h"
 #include "home/catalogue/catalogue.h"
 #include "home/fly_in/add_item_effect_manager.h"
@@ -145,7 +147,7 @@ void SpinManager::FillFace(size_t face, bool highlighted) {
     if (face >= listType.size() || !listItemSpin[face]) return;
     const int kind = listType[face];
     std::string text = fmt::format("+{}", listValue.at(face));
-    if (ItemOf(kind)) text = kind == WeaponKind ? "Weapon" : "Skin";
+    if (ItemOf(kind)) text = CustomLocalization::GetOrKey(kind == WeaponKind ? "Weapon" : "Skin");
     listItemSpin[face]->SetData(PictureOf(kind), text, kind == WeaponKind && idWeaponShow != 0, highlighted);
 }
 

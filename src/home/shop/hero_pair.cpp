@@ -1,5 +1,7 @@
 #include "home/shop/hero_pair.h"
 
+#include <utility>
+
 #include "frame/audio/audio_manager.h"
 #include "frame/chance.h"
 #include "frame/figures/animation_names.h"
@@ -59,7 +61,7 @@ void WearAlone(Ref<Skeleton> figure, const std::string& skin) {
 
 void StrikeWith(Ref<Skeleton> figure, int weapon, AttackVoice voice, PlayOptions options) {
     PlayAttackSound(weapon, voice);
-    figure->Play(Catalogue::AttackOf(weapon), options);
+    figure->Play(Catalogue::AttackOf(weapon), std::move(options));
 }
 
 }  // namespace ember

@@ -44,7 +44,7 @@ constexpr float kStepSeconds = 0.1f;
 std::vector<int> ListOf(SkinShopType group) {
     switch (group) {
         case SkinShopType::Premium: return {skinPremiumDefaults.begin(), skinPremiumDefaults.end()};
-        case SkinShopType::Rescue: return skinRescueDefaults;
+        case SkinShopType::Rescue: return *skinRescueDefaults;
         case SkinShopType::Coin: return {skinCoinDefaults.begin(), skinCoinDefaults.end()};
         case SkinShopType::Sword: break;
     }
@@ -342,7 +342,7 @@ void SkinShopMgr::GetAdsClick() {
 void SkinShopMgr::StartRandom() {
     if (randoming) return;
     AnalyticsService::ButtonClick(ChannelID::SkinShop, ButtonID::RequestRandom);
-    std::vector<int> candidates = Catalogue::LockedCoinSkins();
+    std::vector<int> skinCoinsAvailable = Catalogue::LockedCoinSkins();
     if (!IsDrawOffered()) return;
     if (!CanAffordDraw()) return coinRequest->SetActive(true);
     const std::optional<int> first = Catalogue::PayCoinDraw();
@@ -353,12 +353,13 @@ void SkinShopMgr::StartRandom() {
 
     Draw draw;
     int pick = *first;
-    if (candidates.size() == 1) draw.highlights.push_back(pick);
-    for (int step = Random().Int(kFewestSteps, kMostSteps); candidates.size() > 1 && step > 0; --step) {
+    if (skinCoinsAvailable.size() == 1) draw.highlights.push_back(pick);
+    for (int step = Random().Int(kFewestSteps, kMostSteps); skinCoinsAvailable.size() > 1 && step > 0;
+         --step) {
         draw.highlights.push_back(pick);
-        std::erase(candidates, pick);
-        const int shown = std::exchange(pick, Random().Pick(candidates));
-        candidates.push_back(shown);
+        std::erase(skinCoinsAvailable, pick);
+        const int shown = std::exchange(pick, Random().Pick(skinCoinsAvailable));
+        skinCoinsAvailable.push_back(shown);
     }
     const int won = draw.highlights.back();
     // Paid for now, so that leaving before the shuffle ends loses nothing.

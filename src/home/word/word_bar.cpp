@@ -51,12 +51,12 @@ void WordInGameManager::SpawnLetterSlot(const std::vector<LetterInGameInfo>& let
     }
     listLetterSlotController.clear();
     if (!wordParentRect || !letterSlotTemplate) return;
-    const float count = static_cast<float>(letters.size());
+    const auto count = static_cast<float>(letters.size());
     const float width = count * kSlotStep - (kSlotStep - kSlotWidth);
     wordParentRect->SetSize({width, kBarHeight});
     for (size_t i = 0; i < letters.size(); ++i) {
         const Ref<Node> copy = letterSlotTemplate.Instantiate({.parent = wordParentRect});
-        const float place = static_cast<float>(i);
+        const auto place = static_cast<float>(i);
         copy->SetLocalPosition({-width / 2 + kSlotStep * place + kSlotWidth / 2, 0});
         const Ref<LetterSlotController> slot = copy->Get<LetterSlotController>();
         slot->SetData(letters[i]);

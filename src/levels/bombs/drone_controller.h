@@ -35,9 +35,9 @@ public:
     /// Swoops in, then counts.
     void Spawn();
     /// Plays on track 0, unless that animation is already playing.
-    void SetAnimation(const std::string& name, bool loop, float speed, std::function<void()> onComplete = {});
+    void SetAnimation(const std::string& name, bool loop, float pace, std::function<void()> onComplete = {});
     void HidenText();
-    void SetTarget(Ref<Node> hero) { target = std::move(hero); }
+    void SetTarget(Ref<Node> hero) { target = hero; }
     void StopTime();
     /// Sent away by the winning kill: it fades and goes.
     void FlyAway();

@@ -56,7 +56,7 @@ void CameraController::OnCreate() {
     camera = node->Get<Camera>();
     followCamera = node->Get<FollowCamera>();
     if (camera) primitiveCameraSize = camera->size;
-    if (followCamera) numericBoundaries = followCamera->boundaries;
+    if (followCamera) _numericBoundaries = followCamera->boundaries;
     go = World::Create("CAM FOLLOW OBJECT");
     if (const Ref<Node> ice = HeroObject(false)) go->SetPosition(ice->Position());
     if (!HasIntro() || !followCamera) return;
@@ -182,8 +182,8 @@ void CameraController::PanFollowObject() {
     if (!go) return;
     const Vec2 input = singleJoystick ? singleJoystick->GetInput() : Vec2{};
     Vec2 at = go->Position() + input * moveCamZoom * Time::Delta();
-    if (numericBoundaries) {
-        const Rect& bounds = *numericBoundaries;
+    if (_numericBoundaries) {
+        const Rect& bounds = *_numericBoundaries;
         at = {Within(at.x, bounds.min.x + offsetHorizontal.x, bounds.max.x - offsetHorizontal.y),
               Within(at.y, bounds.min.y + offsetVertical.x, bounds.max.y - offsetVertical.y)};
     }

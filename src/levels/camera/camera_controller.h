@@ -62,7 +62,7 @@ private:
 
     Ref<Camera> camera;
     Ref<FollowCamera> followCamera;
-    std::optional<Rect> numericBoundaries;
+    std::optional<Rect> _numericBoundaries;
     Ref<Node> go;
     Ref<Node> TargetTransform;
     float primitiveCameraSize = 0;

@@ -98,10 +98,11 @@ void AttackController::Engage(Collider& foe, void (AttackController::*attack)())
 void AttackController::DashTo(Node& foe, void (AttackController::*attack)()) {
     const Vec2 hero = rb2Player->node->Position();
     const Vec2 foeAt = foe.Position();
-    const float gap = Weapon::Selected().DashGap();
+    const float dirPlayer = Weapon::Selected().DashGap();
     const bool fromLeft = hero.x < foeAt.x;
-    dich = std::abs(foeAt.x - hero.x) > gap ? Vec2{foeAt.x + (fromLeft ? -gap : gap), foeAt.y}
-                                            : Vec2{hero.x, foeAt.y};
+    dich = std::abs(foeAt.x - hero.x) > dirPlayer
+               ? Vec2{foeAt.x + (fromLeft ? -dirPlayer : dirPlayer), foeAt.y}
+               : Vec2{hero.x, foeAt.y};
     FaceRight(fromLeft);
     Tween::Move(rb2Player->node, dich, kDashSeconds)
         .OnComplete({this, [this, attack, foeNode = Ref<Node>(&foe)] {

@@ -39,7 +39,7 @@ public:
 
     static void Describe(Schema<EffDeath>& schema);
 
-    void AddFore(Vec2 dir, bool isFire, bool isPolice, bool isZombie, int zombieIndex);
+    void AddFore(Vec2 dir, bool isFire, bool isPolice, bool isZombie, int zombieSkin);
     /// Without the bursts, for the runs.
     void AddForeModeTsunami(Vec2 dir, bool isFire);
     /// Drawn behind water.
@@ -74,7 +74,7 @@ public:
     static void Describe(Schema<GhostController>& schema);
 
     /// Starts the show afresh; with `isDisable` it ends once faded in.
-    void SetWithEnable(bool isDisable);
+    void SetWithEnable(bool disableEarly);
     void SetFade(bool isFadeIn);
     void SetAlpha(float value);
 

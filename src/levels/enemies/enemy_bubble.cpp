@@ -48,7 +48,7 @@ void EnemyShowEmojiByColor::EndShow() {
     node->SetActive(false);
 }
 
-void EnemyShowEmojiByColor::SetAnimation(std::string name, bool loop, float speed,
+void EnemyShowEmojiByColor::SetAnimation(const std::string& name, bool loop, float speed,
                                          std::function<void()> onComplete) {
     if (name == currentNameAnim) return;
     currentNameAnim = name;

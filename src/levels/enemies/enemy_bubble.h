@@ -18,7 +18,7 @@ public:
 
     /// Hides the bubble for good.
     void EndShow();
-    void SetAnimation(std::string name, bool loop, float speed, std::function<void()> onComplete = {});
+    void SetAnimation(const std::string& name, bool loop, float speed, std::function<void()> onComplete = {});
 
 private:
     void OnCreate() override;

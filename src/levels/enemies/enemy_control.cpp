@@ -115,7 +115,8 @@ void EnemyControl::Animation_Complete(const std::string& name) {
     Delay(kWork, static_cast<float>(Random().Int(20, 55)) / 10, [this] { PlayMishap(); });
 }
 
-void EnemyControl::SetAnimation(std::string name, bool loop, float speed, std::function<void()> onComplete) {
+void EnemyControl::SetAnimation(const std::string& name, bool loop, float speed,
+                                std::function<void()> onComplete) {
     if (dead || name == currentNameAnim) return;
     currentNameAnim = name;
     const TaskAnimations& task = AnimationsOf(enemySelection);

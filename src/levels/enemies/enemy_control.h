@@ -54,7 +54,7 @@ public:
     void PressOpen();
     /// The one way in for every animation of the body and the prop. Without `onComplete`, the body's end goes
     /// to `Animation_Complete`.
-    void SetAnimation(std::string name, bool loop, float speed, std::function<void()> onComplete = {});
+    void SetAnimation(const std::string& name, bool loop, float speed, std::function<void()> onComplete = {});
     /// Shows the death of the current blood setting at its last frame.
     void SetAnimDieWithTime();
     void Animation_Complete(const std::string& name);

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <utility>
 
 #include "engine/physics/body.h"
 #include "engine/skeleton/skeleton.h"
@@ -79,7 +80,8 @@ std::string Cage::CageAnimation(std::string_view name) const {
 std::string Cage::LoadNameAnim(std::string_view name) const { return Weapon::Selected().InFolder(name); }
 
 void Cage::SetAnimation(const std::string& name, bool loop, float speed, Callback<> onComplete) {
-    if (cageAnimation) cageAnimation->Play(name, {.loop = loop, .speed = speed, .onComplete = onComplete});
+    if (cageAnimation)
+        cageAnimation->Play(name, {.loop = loop, .speed = speed, .onComplete = std::move(onComplete)});
 }
 
 void Cage::PlayCaptives(std::string_view name, bool loop) const {

@@ -21,7 +21,7 @@ public:
     Ref<Node> pos2;
 
     /// Ignored once dead, and for the animation already asked for.
-    void SetAnimation(const std::string& name, bool loop, float speed, std::function<void()> onComplete = {});
+    void SetAnimation(const std::string& name, bool loop, float pace, std::function<void()> onComplete = {});
     /// A dead foe shows the death of the current blood setting at its last frame.
     void SetAnimDieWithTime();
 

@@ -81,6 +81,7 @@ std::vector<float> VisionCone2D::RayAngles() {
     std::vector<float> angles;
     // Counted in steps, so that rounding cannot drop the last ray.
     const auto rays = static_cast<int>(std::floor(2.0f * static_cast<float>(minmax) / step_jump + 1e-3f)) + 1;
+    angles.reserve(rays);
     for (int ray = 0; ray < rays; ++ray) angles.push_back(static_cast<float>(-minmax) + step_jump * ray);
     return angles;
 }

@@ -92,7 +92,7 @@ public:
     void Revive();
     void OpenDoorrr();
     void SetWinAnimation(int index, int danceAnimIndex);
-    void SetDoorAnimation(std::string name);
+    void SetDoorAnimation(const std::string& name);
     /// After a rescue kill: turns to the cage's button at `nutpos` and stamps on it.
     void KillDoneRescue(Vec2 nutpos);
     /// Shrinks and rises into the door after `time` seconds. No step calls it.

@@ -33,7 +33,7 @@ bool IsCornerUnder(const Collision& hit, float height) {
 }  // namespace
 
 void Hero::CollisionBegan(const Collision& hit) {
-    if (!hit.isEnabled) passingThrough.push_back(&hit.other);
+    if (!hit.isEnabled) passingThrough.emplace_back(&hit.other);
     if (!startPlayer) return;
     if (hit.isEnabled && !hit.other.HasTag("box") && HasFootingUnder(hit, Position().y + kFootingMargin)) {
         if (kind.isGroundedByContacts) m_Grounded = true;

@@ -20,7 +20,7 @@ constexpr float kSecondsIntoTheDoor = 3;
 
 }  // namespace
 
-void Hero::SetDoorAnimation(std::string name) {
+void Hero::SetDoorAnimation(const std::string& name) {
     if (isJumping || std::abs(targetVelocity.x) >= kDoorStillSpeed) return;
     isDoor = true;
     Play(name, true, 1, false);

@@ -54,8 +54,8 @@ void PlayerAnimationController::OnFrame() {
     if (timeDelaySpawSmoke > 0) timeDelaySpawSmoke -= Time::Delta();
 }
 
-void PlayerAnimationController::SetAnimation(std::string name, bool loop, float time, bool forMagnetActive,
-                                             std::function<void()> _callBack) {
+void PlayerAnimationController::SetAnimation(const std::string& name, bool loop, float time,
+                                             bool forMagnetActive, std::function<void()> _callBack) {
     if (PuffsSmoke(name)) SpawSmokeRun();
     if (name == currentAnimationState) return;
     const std::string composed =
@@ -64,7 +64,7 @@ void PlayerAnimationController::SetAnimation(std::string name, bool loop, float 
     Play(Playable(composed, name), composed, loop, time, std::move(_callBack));
 }
 
-void PlayerAnimationController::SetAnimationWithLoop(std::string name, bool loop, float time) {
+void PlayerAnimationController::SetAnimationWithLoop(const std::string& name, bool loop, float time) {
     if (!playerSkeleton) return;
     const std::string composed = LoadNameAnim(name);
     const bool withMagnet = IsMagnetRunning() && name != CharacterState::Push;
@@ -73,7 +73,7 @@ void PlayerAnimationController::SetAnimationWithLoop(std::string name, bool loop
     currentAnimationState = composed;
 }
 
-void PlayerAnimationController::SetAnimationAttackLoop(std::string name, bool, float time,
+void PlayerAnimationController::SetAnimationAttackLoop(const std::string& name, bool, float time,
                                                        bool forMagnetActive,
                                                        std::function<void()> _callBack) {
     const std::string composed =

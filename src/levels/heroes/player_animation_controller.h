@@ -25,12 +25,12 @@ public:
 
     /// `time` is the speed. `_callBack` is called at the end of each pass, until another animation takes
     /// over.
-    void SetAnimation(std::string name, bool loop, float time, bool forMagnetActive,
+    void SetAnimation(const std::string& name, bool loop, float time, bool forMagnetActive,
                       std::function<void()> _callBack = {});
     /// For the jumps: sets the speed of all that the skeleton plays from now on.
-    void SetAnimationWithLoop(std::string name, bool loop, float time);
+    void SetAnimationWithLoop(const std::string& name, bool loop, float time);
     /// Plays once, from the start, even the animation that is playing.
-    void SetAnimationAttackLoop(std::string name, bool loop, float time, bool forMagnetActive,
+    void SetAnimationAttackLoop(const std::string& name, bool loop, float time, bool forMagnetActive,
                                 std::function<void()> _callBack = {});
     /// A run drawn at random from the three.
     void SetAnimationRun(float timeScaleRunAnim);

@@ -50,7 +50,7 @@ void changeImage::UpdateImage() {
 
 void changeImage::MarkSteeredHero() {
     const bool isFire = GameManager::Instance()->fire;
-    bool& isDue = isFire ? fire : water;
+    const bool isDue = isFire ? fire : water;
     const Ref<Node> hero = isFire ? Pfire : Pwater;
     if (!isDue || !hero) return;
     EffectStar.Instantiate({.position = hero->Position(), .rotation = hero->Rotation()});

@@ -7,6 +7,8 @@
 #include "frame/events.h"
 #include "frame/flow/scene_mgr.h"
 #include "frame/flow/transition_fx.h"
+#include "frame/localization/custom_localization.h"
+#include "frame/pages/text_data.h"
 #include "frame/pages/toast.h"
 #include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
@@ -31,21 +33,17 @@ void CheckMagnetOf(bool isFire) {
 }  // namespace
 
 std::optional<std::string> LevelCaption(std::optional<LevelType> type, int level) {
-    const std::string numbered = fmt::format("Level {:02}", level);
+    using CustomLocalization::GetOrKey;
+    std::string numbered = CustomLocalization::Format("Level {0}", fmt::format("{:02}", level));
     switch (type.value_or(static_cast<LevelType>(-1))) {
-        case LevelType::Rescue: return "Level Rescue";
-        case LevelType::DarkNight: return "Light Off";
+        case LevelType::Rescue: return GetOrKey("Level Rescue");
+        case LevelType::DarkNight: return GetOrKey("Light Off");
         case LevelType::Coin: return numbered;
-        case LevelType::Bonus: return "Level Bonus";
-        case LevelType::LimmitTime: return GameConfig::useModeBoom ? "Limited time" : numbered;
-        case LevelType::ModeRun: return "Run Away";
+        case LevelType::Bonus: return GetOrKey("Level Bonus");
+        case LevelType::LimmitTime: return GameConfig::useModeBoom ? GetOrKey("Limited time") : numbered;
+        case LevelType::ModeRun: return GetOrKey("Run Away");
     }
     return std::nullopt;
-}
-
-std::string MinutesAndSeconds(float seconds) {
-    return fmt::format("{:02}:{:02}", static_cast<int>(std::floor(seconds / 60)),
-                       static_cast<int>(std::floor(std::fmod(seconds, 60.0f))));
 }
 
 void GamePlayCanvasController::Describe(Schema<GamePlayCanvasController>& schema) {

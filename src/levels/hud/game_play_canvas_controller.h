@@ -16,8 +16,6 @@ enum class NameItemPool;
 
 /// The caption of a level of this type, numbered `level`; nothing where the caption stays as it is.
 std::optional<std::string> LevelCaption(std::optional<LevelType> type, int level);
-/// "mm:ss", as the magnet counter shows it.
-std::string MinutesAndSeconds(float seconds);
 
 /// The level's HUD: caption, counters, controls, fly-ins, and the doors to the pause and revive pages.
 class GamePlayCanvasController final : public SceneSingleton<GamePlayCanvasController> {

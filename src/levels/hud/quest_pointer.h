@@ -17,7 +17,7 @@ public:
 
     static void Describe(Schema<Window_QuestPointer>& schema);
 
-    void Show(Ref<Node> target, bool isRed);
+    void Show(Ref<Node> shown, bool isRed);
     void Hide() { node->SetActive(false); }
 
 private:

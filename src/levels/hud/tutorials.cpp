@@ -4,6 +4,7 @@
 #include "engine/input/axes.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/control.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 #include "levels/enemies/enemy_control.h"
 #include "levels/flow/game_manager.h"
@@ -141,7 +142,9 @@ void randomTip::Describe(Schema<randomTip>& schema) {
 }
 
 void randomTip::RandomTip() {
-    if (!tip.empty()) textTip->text = "Tip : " + DecorRandom().Pick(tip);
+    if (!tip.empty())
+        textTip->text =
+            CustomLocalization::Format("Tip : {0}", CustomLocalization::GetOrKey(DecorRandom().Pick(tip)));
 }
 
 }  // namespace ember

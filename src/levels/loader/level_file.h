@@ -13,7 +13,7 @@ namespace ember {
 class LevelFile {
 public:
     /// Checks all of it; what is wrong fails with the file and the line.
-    explicit LevelFile(const Data& file);
+    explicit LevelFile(const Data& source);
 
     /// That of a scene, read once; nothing when the scene is no level or has no file.
     static const LevelFile* Find(const std::string& scene);

@@ -1,10 +1,12 @@
 #include "levels/loader/level_map.h"
 
+#include <utility>
+
 #include "engine/core/text.h"
 
 namespace ember {
 
-LevelMap::LevelMap(const Data& source) : text(source) {
+LevelMap::LevelMap(Data source) : text(std::move(source)) {
     if (!text.IsScalar() || Trim(text.Text()).empty())
         text.Fail("the map is missing; draw it under 'map: |'");
     cells = CellGrid(text.Text());

@@ -27,7 +27,7 @@ public:
     static bool IsMark(char cell) { return kRock.find(cell) == kRock.npos && kOpen.find(cell) == kOpen.npos; }
 
     /// `text` is the map as the file holds it. What is wrong with it fails at its line.
-    explicit LevelMap(const Data& text);
+    explicit LevelMap(Data source);
 
     const Data& Text() const { return text; }
     const CellGrid& Cells() const { return cells; }

@@ -28,7 +28,7 @@ void RewardPickup::Describe(Schema<RewardPickup>& schema) {
     schema.Field("isAds", &RewardPickup::isAds).Link("playerSkeleton", &RewardPickup::playerSkeleton);
 }
 
-void RewardPickup::SetAnimation(std::string name, bool loop, float speed) {
+void RewardPickup::SetAnimation(const std::string& name, bool loop, float speed) {
     playerSkeleton->Play(name, {.loop = loop, .speed = speed});
 }
 
@@ -37,7 +37,7 @@ void RewardPickup::Present(bool isFreeOneTaken) {
     SetAnimation(isAds ? "free" : "collect", true, 1);
 }
 
-void RewardPickup::Offer(RewardID placement, Callback<> grant) {
+void RewardPickup::Offer(RewardID placement, const Callback<>& grant) {
     if (std::exchange(isOffering, true)) return;
     ReleaseControls();
     Vibration::Vibrate(Vibration::MediumImpact);

@@ -18,14 +18,14 @@ public:
     static void Describe(Schema<RewardPickup>& schema);
 
     /// On track 0 of its skeleton.
-    void SetAnimation(std::string name, bool loop, float speed);
+    void SetAnimation(const std::string& name, bool loop, float speed);
 
 protected:
     /// Hidden when it is free and the free one has been taken; else it floats, with its film if it costs an
     /// ad.
     void Present(bool isFreeOneTaken);
     /// The ad, and `grant` once it has been watched. The controls are let go of around it.
-    void Offer(RewardID placement, Callback<> grant);
+    void Offer(RewardID placement, const Callback<>& grant);
     /// The world's position, where its fly-in starts.
     Vec2 Place() const { return node->Position(); }
     void Hide() { node->SetActive(false); }

@@ -27,6 +27,7 @@ Vec2 Abs(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 std::vector<Vec2> RopePoints(const std::vector<Ref<Node>>& waypoints) {
     if (waypoints.size() < 2) return {Vec2{}, Vec2{}};
     std::vector<Vec2> points;
+    points.reserve(waypoints.size());
     for (const Ref<Node>& point : waypoints) points.push_back(point->Position());
     return points;
 }
@@ -108,8 +109,9 @@ void PlatformMoveController::OnPhysicsStep() {
         running.Stop();
         isHeld = true;
         squeezeWait = kSqueezeWait;
-    } else if (isHeld && (squeezeWait -= Time::Delta()) <= 0) {
-        StartLeg();
+    } else if (isHeld) {
+        squeezeWait -= Time::Delta();
+        if (squeezeWait <= 0) StartLeg();
     }
     isPressingOnBody = false;
 }

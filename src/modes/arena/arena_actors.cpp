@@ -265,8 +265,8 @@ void DameShowOfPlayController::SetActiveDamageOfPlayer(bool active) {
 }
 
 void DameShowOfPlayController::SetTransFollow(Ref<Node> playerRed, Ref<Node> playerBlue) {
-    playerRedTrans = std::move(playerRed);
-    playerBlueTrans = std::move(playerBlue);
+    playerRedTrans = playerRed;
+    playerBlueTrans = playerBlue;
 }
 
 void DameShowOfPlayController::Follow() {

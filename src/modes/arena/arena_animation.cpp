@@ -137,22 +137,23 @@ bool ArenaEnemyAnimationController::LoopsBossAttacks() const {
 void ArenaEnemyAnimationController::SetRandomAttackAnimation() {
     const std::string loopName =
         LoopsBossAttacks() ? "RandomBossAttackAnimation" : "RandomEnemyAttackAnimation";
-    Start(loopName, AttackLoop(loopName));
+    Start(loopName, AttackLoop());
 }
 
 void ArenaEnemyAnimationController::StopRandomAttackAnimation() {
     Stop(LoopsBossAttacks() ? "RandomBossAttackAnimation" : "RandomEnemyAttackAnimation");
 }
 
-Routine ArenaEnemyAnimationController::AttackLoop(std::string loopName) {
-    const bool isBoss = LoopsBossAttacks();
-    const std::string name =
-        isBoss ? Utils::GetRandom(CharacterState::BossAttack) : Utils::GetRandom(CharacterState::EnemyAttack);
-    const float duration = GetTimeDurationAnimation(name);
-    SetAnimation(name, true, 1);
-    PlaySound(name == CharacterState::EnemyAttack[0] ? "EnemyAttack1" : "EnemyAttack2");
-    co_await PassOf(duration);
-    Start(loopName, AttackLoop(loopName));
+Routine ArenaEnemyAnimationController::AttackLoop() {
+    for (;;) {
+        const bool isBoss = LoopsBossAttacks();
+        const std::string name = isBoss ? Utils::GetRandom(CharacterState::BossAttack)
+                                        : Utils::GetRandom(CharacterState::EnemyAttack);
+        const float duration = GetTimeDurationAnimation(name);
+        SetAnimation(name, true, 1);
+        PlaySound(name == CharacterState::EnemyAttack[0] ? "EnemyAttack1" : "EnemyAttack2");
+        co_await PassOf(duration);
+    }
 }
 
 }  // namespace ember

@@ -58,7 +58,7 @@ private:
     void OnCreate() override;
     void Dress();
     bool LoopsBossAttacks() const;
-    Routine AttackLoop(std::string loopName);
+    Routine AttackLoop();
 };
 
 /// Plays on a skeleton unless it already plays that name; says whether it played.

@@ -52,9 +52,7 @@ public:
     void InitStart();
     void DeleteCurrentTower();
     void SetEnd();
-    void AddLisRoomOfTower(Ref<RoomOfTowerController> room) {
-        listRoomOfTowerController.push_back(std::move(room));
-    }
+    void AddLisRoomOfTower(Ref<RoomOfTowerController> room) { listRoomOfTowerController.push_back(room); }
     void SetPlayerDrag(bool canDrag);
     void CheckColorRoomWithDrag(bool isDrag);
     void SetPlayerPosWithRoom();

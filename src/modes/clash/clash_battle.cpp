@@ -343,8 +343,8 @@ void ClashModeLevelManager::DefeatTail() {
 }
 
 void ClashModeLevelManager::StopAllEnemy() {
-    for (size_t index = static_cast<size_t>(currentWaveOfLevel); index < listWaveSpawn.size(); ++index) {
-        WaveInfo& wave = listWaveSpawn[index];
+    for (auto index = static_cast<size_t>(currentWaveOfLevel); index < listWaveSpawn.size(); ++index) {
+        const WaveInfo& wave = listWaveSpawn[index];
         for (const auto& creep : wave.listCreep) {
             if (creep) creep->StopAll();
         }

@@ -162,7 +162,7 @@ public:
     void UpdateStrengthText(int value);
     void SetAnimUpgrade(int value);
     void SetOffset(float x, float y, float /*z*/) { offset = {x, y}; }
-    void SetTransFollow(Ref<Node> target) { followTrans = std::move(target); }
+    void SetTransFollow(Ref<Node> target) { followTrans = target; }
 
 private:
     void OnLateFrame() override;

@@ -14,6 +14,7 @@
 #include "frame/events.h"
 #include "frame/figures/mix_skin.h"
 #include "frame/flow/scene_mgr.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/profile/game_config.h"
 #include "home/main_menu_manager.h"
 #include "modes/clash/clash_animation.h"
@@ -147,12 +148,12 @@ void ClashModeGamePlayPanel::BackToHomeButtonClick() {
 // Labels and the coin button.
 
 void ClashModeGamePlayPanel::UpdateLevelText() {
-    levelText->SetText("Level: " + std::to_string(ClashModeCurrentLevel.Get()));
+    levelText->SetText(CustomLocalization::Format("Level: {0}", ClashModeCurrentLevel.Get()));
 }
 
 void ClashModeGamePlayPanel::UpdateStrengthNextUpgradeText() {
     nextStrengthUpgradeValueText->SetText(
-        "+" + std::to_string(ClashModeCharacterCurrentStrengthUpgrade.Get()) + " DMG");
+        CustomLocalization::Format("+{0} DMG", ClashModeCharacterCurrentStrengthUpgrade.Get()));
 }
 
 void ClashModeGamePlayPanel::UpdateStrengthPlayerHealthBarText() {
@@ -228,7 +229,7 @@ void ClashModeGamePlayPanel::UpgradeSequence() {
 }
 
 void ClashModeGamePlayPanel::CalCulatePercentUpgrade() {
-    const float amount = static_cast<float>(ClashModeCharacterCurrentStrengthUpgrade.Get());
+    const auto amount = static_cast<float>(ClashModeCharacterCurrentStrengthUpgrade.Get());
     const float strength = std::max(static_cast<float>(ClashModeCharacterStrength.Get()), 1.0f);
     const float full = sizeHealthBarFill.x;
     const Vec2 now = playerHealthBarFillRect->Size();

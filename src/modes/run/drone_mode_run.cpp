@@ -82,8 +82,9 @@ void DroneModeRun::OnFrame() {
     if (_timeDelayChangeTxt == 0) {
         txtShow->text = Random().Pick(valueShow);
         _timeDelayChangeTxt = Random().Range(2, 5);
-    } else if ((_timeDelayChangeTxt -= Time::Delta()) <= 0) {
-        ChangeFace();
+    } else {
+        _timeDelayChangeTxt -= Time::Delta();
+        if (_timeDelayChangeTxt <= 0) ChangeFace();
     }
 }
 
@@ -167,7 +168,7 @@ Routine FinishRunController::WaitForRig() {
 }
 
 void FinishRunController::SetAnimationPolice(const std::string& name, bool loop, float timeScale,
-                                             std::function<void()> done) {
+                                             const std::function<void()>& done) {
     if (currentNameAnim == name) return;
     currentNameAnim = name;
     skeleton->Play(name, {.loop = loop, .speed = timeScale, .onComplete = {this, [done] {

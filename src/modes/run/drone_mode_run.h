@@ -76,7 +76,7 @@ public:
 
     float posXPolice() const { return objPolice->Position().x; }
     void SetAnimationPolice(const std::string& name, bool loop, float timeScale,
-                            std::function<void()> done = {});
+                            const std::function<void()>& done = {});
     void SetCamera();
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/animation/tween_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/axes.h"
 #include "engine/physics/physics.h"
 #include "engine/skeleton/skeleton.h"
@@ -167,7 +168,7 @@ void EnemyTsunamiMode::Die() {
 }
 
 void EnemyTsunamiMode::SetAnimation(const std::string& name, bool loop, float timeScale,
-                                    std::function<void()> done) {
+                                    const std::function<void()>& done) {
     if (isDead || currentNameAnim == name) return;
     currentNameAnim = name;
     skeleton->Play(name, {.loop = loop, .speed = timeScale, .onComplete = {this, [done] {

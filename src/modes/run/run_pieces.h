@@ -102,7 +102,8 @@ public:
 
     virtual Routine LoadOnStart();
     virtual void Die();
-    void SetAnimation(const std::string& name, bool loop, float timeScale, std::function<void()> done = {});
+    void SetAnimation(const std::string& name, bool loop, float timeScale,
+                      const std::function<void()>& done = {});
 
 protected:
     void OnEnable() override;

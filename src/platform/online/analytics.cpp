@@ -22,7 +22,7 @@ void Analytics::Append(const std::string& line) {
         std::filesystem::rename(path, path.string() + ".1", error);
     }
     if (!file.is_open()) file.open(path, std::ios::app);
-    if (!(file << line << std::endl)) file.close();
+    if (!(file << line << '\n' << std::flush)) file.close();
 }
 
 void Attribution::Send(std::string token) { Analytics::Send("attribution", {{"token", {std::move(token)}}}); }

@@ -17,7 +17,7 @@ public:
     int reviewsLaunched = 0;
 
     /// Answers whether the flow can be launched.
-    static void RequestReviewFlow(Callback<bool> onAnswer) {
+    static void RequestReviewFlow(const Callback<bool>& onAnswer) {
         ActionQueue::Post({&Get(), [onAnswer] { onAnswer.CallGuarded(!Get().isBroken); }});
     }
     static void LaunchReviewFlow() { ++Get().reviewsLaunched; }

@@ -15,6 +15,7 @@ void Notifications::DeliverDue() {
     const auto next = std::ranges::min_element(scheduled, {}, &Notification::due);
     if (next->due > now) return;
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the next one is moved on below
     const Notification delivered = *next;
     const std::chrono::hours repeat = next->repeat.value_or(std::chrono::hours(0));
     if (repeat.count() > 0) next->due += ((now - next->due) / repeat + 1) * repeat;

@@ -12,7 +12,7 @@ public:
     /// The local services always are; tests set another.
     ServiceStatus status = ServiceStatus::Available;
 
-    static void Check(Callback<ServiceStatus> onAnswer) {
+    static void Check(const Callback<ServiceStatus>& onAnswer) {
         ActionQueue::Post({&Get(), [onAnswer] { onAnswer.CallGuarded(Get().status); }});
     }
 };

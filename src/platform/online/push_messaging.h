@@ -24,10 +24,10 @@ public:
         DeliverToken(kLocalToken);
     }
 
-    static void DeliverToken(std::string token) {
+    static void DeliverToken(const std::string& token) {
         ActionQueue::Post({&Get(), [token] { Get().tokenReceived.Raise(token); }});
     }
-    static void DeliverMessage(PushMessage message) {
+    static void DeliverMessage(const PushMessage& message) {
         ActionQueue::Post({&Get(), [message] { Get().messageReceived.Raise(message); }});
     }
 

@@ -32,7 +32,7 @@ RemoteConfig::RemoteConfig() : address(Settings::GetString("remoteConfig.url")) 
     active = fetched;
 }
 
-void RemoteConfig::Fetch(Callback<const FetchResult&> onDone) {
+void RemoteConfig::Fetch(const Callback<const FetchResult&>& onDone) {
     RemoteConfig* self = &Get();
     if (self->scriptedResult || self->address.empty() || !Device::IsOnline()) {
         const auto answer = [self, onDone] {

@@ -37,7 +37,7 @@ public:
 
     static void SetDefaults(Values values) { Get().defaults = std::move(values); }
     /// Always asks anew. What it brings counts only after `Activate`.
-    static void Fetch(Callback<const FetchResult&> onDone);
+    static void Fetch(const Callback<const FetchResult&>& onDone);
     static void Activate();
     /// The active value, else the default, else an empty text.
     static std::string GetString(std::string_view key);

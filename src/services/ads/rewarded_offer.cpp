@@ -40,7 +40,7 @@ void ReportAnswer(RewardID placement, bool wasWatched) {
     else if (terms.success) RewardVideoAd(*terms.success, placement);
 }
 
-void ShowAds(int count, RewardID placement, Callback<> grant, Callback<> onCancel) {
+void ShowAds(int count, RewardID placement, const Callback<>& grant, const Callback<>& onCancel) {
     const auto answer = [=](bool wasWatched) {
         if (count == 1) ReportAnswer(placement, wasWatched);
         if (!wasWatched) onCancel.CallGuarded();
@@ -53,10 +53,10 @@ void ShowAds(int count, RewardID placement, Callback<> grant, Callback<> onCance
 
 }  // namespace
 
-void OfferReward(RewardID placement, Callback<> grant, Callback<> onCancel) {
+void OfferReward(RewardID placement, const Callback<>& grant, const Callback<>& onCancel) {
     const Terms terms = TermsOf(placement);
     if (terms.reportsRequest) RewardVideoAd(RewardType::Request, placement);
-    ShowAds(terms.ads, placement, std::move(grant), std::move(onCancel));
+    ShowAds(terms.ads, placement, grant, onCancel);
 }
 
 }  // namespace ember

@@ -9,6 +9,6 @@ namespace ember {
 /// them. Exactly one of the two is called, unless its owner is gone by then.
 ///
 ///     OfferReward(RewardID::LiveInHome, {this, [] { GameConfig::Heart += 2; }});
-void OfferReward(RewardID placement, Callback<> grant, Callback<> onCancel = {});
+void OfferReward(RewardID placement, const Callback<>& grant, const Callback<>& onCancel = {});
 
 }  // namespace ember

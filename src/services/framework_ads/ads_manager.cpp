@@ -74,7 +74,7 @@ bool AdsManager::CanShowFull() const {
     return Time::Now() - _lastTimeShowInterstitial + Time::kTolerance >= _apiInfor.InterstitialInterval;
 }
 
-bool AdsManager::ShowInterstitial(Callback<bool> callback, const std::string& /*reason*/,
+bool AdsManager::ShowInterstitial(const Callback<bool>& callback, const std::string& /*reason*/,
                                   const std::string& placement) {
     if (!Utility::HasInternet() || !CanShowFull() || !_Adapter || _Adapter->FullscreenAdShowing()) {
         callback.CallGuarded(false);
@@ -89,8 +89,8 @@ bool AdsManager::ShowInterstitial(Callback<bool> callback, const std::string& /*
     return true;
 }
 
-bool AdsManager::ShowRewardVideo(Callback<bool> callback, const std::string& /*location*/, int /*itemType*/,
-                                 const std::string& placement, bool rewardedOnly) {
+bool AdsManager::ShowRewardVideo(const Callback<bool>& callback, const std::string& /*location*/,
+                                 int /*itemType*/, const std::string& placement, bool rewardedOnly) {
     if (_Adapter && !_Adapter->FullscreenAdShowing()) {
         if (_Adapter->ShowAdsReward(callback, UnitOf(AdsType::RewardedVideo, placement))) {
             _Adapter->AddRewardCallback({this, [this](bool) { OnRewardAdsViewed(); }});

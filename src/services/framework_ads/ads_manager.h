@@ -37,10 +37,11 @@ public:
 
     /// Paced by the record's interval, counted in game time from the launch on: the first comes only after
     /// it.
-    bool ShowInterstitial(Callback<bool> callback, const std::string& reason, const std::string& placement);
+    bool ShowInterstitial(const Callback<bool>& callback, const std::string& reason,
+                          const std::string& placement);
     bool CanShowFull() const;
     /// Unless `rewardedOnly`, an interstitial stands in for a missing rewarded ad where the stack allows it.
-    bool ShowRewardVideo(Callback<bool> callback, const std::string& location, int itemType,
+    bool ShowRewardVideo(const Callback<bool>& callback, const std::string& location, int itemType,
                          const std::string& placement, bool rewardedOnly);
     void ShowOfferWall(const std::string& location, const std::string& placement);
     void CheckOfferwallReward();

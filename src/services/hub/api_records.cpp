@@ -18,7 +18,7 @@ std::string Masked(const std::string& text) {
             field->second = {std::string("***")};
             return Json{std::move(members)}.Text();
         }
-    } catch (const JsonError&) {
+    } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): a text that is not JSON is masked below
     }
     const size_t secret = text.find(kSecretField);
     return secret == text.npos ? text : text.substr(0, secret + kSecretField.size()) + "***";
@@ -30,7 +30,7 @@ void ReadRecord(const std::string& key, Record& live) {
     const std::string text = APIExtention::CorrectString(RemoteConfig::GetString(key)).value_or("");
     API::ApiDebug(key + "\n" + Masked(text));
     try {
-        Record record = FromJson<Record>(Json::Parse(text));
+        auto record = FromJson<Record>(Json::Parse(text));
         if constexpr (requires { record.Flaw(); }) {
             if (const std::string flaw = record.Flaw(); !flaw.empty()) throw JsonError(flaw);
         }

@@ -28,19 +28,20 @@ void API::LoadAdsIDFromSheet(ember::ApiInfor API::*target, bool isAndroid) {
     GetTable(isAndroid ? AndroidSheetId : IOSSheetId, isAndroid ? AndroidGridId : IOSGridId, {this, fillIn});
 }
 
-void API::GetTable(const std::string& sheetId, const std::string& gridId, Callback<const Table&> onRows) {
+void API::GetTable(const std::string& sheetId, const std::string& gridId,
+                   const Callback<const Table&>& onRows) {
     LoadWebClient(sheetId, gridId, {this, [onRows](const std::string& text) { onRows(ParseTable(text)); }});
 }
 
 void API::LoadWebClient(const std::string& sheetId, const std::string& gridId,
-                        Callback<const std::string&> onText) {
+                        const Callback<const std::string&>& onText) {
     const std::string path =
         fmt::format("/spreadsheet/ccc?key={0}&usp=sharing&output=csv&id=KEY&gid={1}", sheetId, gridId);
     const std::string host = Settings::GetString("sheets.url");
-    LoadWebClient3(host.empty() ? "" : host + path, std::move(onText));
+    LoadWebClient3(host.empty() ? "" : host + path, onText);
 }
 
-void API::LoadWebClient3(const std::string& address, Callback<const std::string&> onText) {
+void API::LoadWebClient3(const std::string& address, const Callback<const std::string&>& onText) {
     const auto handOn = [onText](const HttpAnswer& answer) {
         Log::Info("{}", answer.body);
         onText(answer.body);

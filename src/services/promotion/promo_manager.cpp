@@ -68,7 +68,7 @@ std::unique_ptr<VideoHandler> APromoManager::PlayVideo(Ref<RawImage> videoHolder
                                                        std::shared_ptr<const Texture> renderTexture) {
     Record record = GetPromoDataForLocation(location);
     if (!record) return nullptr;
-    return std::make_unique<VideoHandler>(std::move(videoHolder), std::move(record), std::move(endCallback),
+    return std::make_unique<VideoHandler>(videoHolder, std::move(record), std::move(endCallback),
                                           std::move(renderTexture));
 }
 

@@ -20,7 +20,7 @@ Ref<T> GetOrAdd(Node& node) {
 
 VideoHandler::VideoHandler(Ref<RawImage> image, std::shared_ptr<PromoData> record, Callback<> endCallback,
                            std::shared_ptr<const Texture> target)
-    : VideoData(std::move(record)), rawImage(std::move(image)), renderTexture(std::move(target)) {
+    : VideoData(std::move(record)), rawImage(image), renderTexture(std::move(target)) {
     if (HasVideo()) PrepareVideo(std::move(endCallback));
     else renderTexture.reset();
     rawImage->texture = renderTexture;

@@ -22,7 +22,7 @@ public:
 
     /// Without a render target, it makes one of the video's size. `endCallback` hears the video end.
     VideoHandler(Ref<RawImage> image, std::shared_ptr<PromoData> record, Callback<> endCallback,
-                 std::shared_ptr<const Texture> renderTexture);
+                 std::shared_ptr<const Texture> target);
 
     bool HasVideo() const { return VideoData && !VideoData->VideoFileDownloaded.empty(); }
     bool HasImage() const { return VideoData && !VideoData->ImageFileDownloaded.empty(); }

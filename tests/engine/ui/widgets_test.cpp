@@ -69,6 +69,25 @@ TEST_F(WidgetsTest, LayoutsCloseGapsAndFitTheirContent) {
     EXPECT_THAT(Named("buttons")->Size(), IsAt(636, 64));
 }
 
+TEST_F(WidgetsTest, AWrappingColumnGoesOnBesideItselfWhereItHasNoRoomLeft) {
+    Build(R"(
+tiles:
+  Canvas: {}
+  children:
+    down: {anchor: left-tall, pivot: top-left, size: [0, -420], ColumnLayout: {spacing: [10, 20], fitsContent: true, wraps: true}, children: {a: {size: 100}, b: {size: 100}, c: {size: 100}}}
+    up: {anchor: right-tall, pivot: top-right, size: [0, -420], ColumnLayout: {spacing: [10, 20], align: [1, 1], fitsContent: true, wraps: true}, children: {d: {size: 100}, e: {size: 100}, f: {size: 100}}})");
+    Step();
+    // 300 units of room hold two of the three.
+    EXPECT_THAT(At("b") - At("a"), IsAt(0, -120, 0.01f));
+    EXPECT_THAT(At("c") - At("a"), IsAt(110, 0, 0.01f));
+    EXPECT_THAT(At("f") - At("d"), IsAt(-110, 0, 0.01f));
+    EXPECT_THAT(At("d"), IsAt(1230, 670, 0.01f));
+    EXPECT_THAT(Named("down")->Size().x, testing::FloatNear(210, 0.01f));
+    Named("down")->SetSize({0, -200});
+    Step();
+    EXPECT_THAT(At("c") - At("a"), IsAt(0, -240, 0.01f));
+}
+
 TEST_F(WidgetsTest, AToggleFlipsAndTabsKeepOneOn) {
     Tap(At("sound"));
     EXPECT_FALSE(Named("sound")->Find("onLook")->IsActive());

@@ -71,6 +71,14 @@ TEST_F(PersonalShopTest, AFreshProfileDealsFourLockedSkinsOfTheListAndKeepsThem)
     EXPECT_EQ(Hand(), dealt);
 }
 
+TEST_F(PersonalShopTest, CardsThatNameNoSkinAreDealtAnew) {
+    ListSkins("[6, 7, 8, 9]", "[3, 3, 3, 3]");
+    for (const auto& [card, skin] : {std::pair{0, -1}, {1, 7}, {2, 999}})
+        Preferences::SetInt(fmt::format("{}{}", kSkin, card), skin);
+    OpenShop();
+    EXPECT_THAT(Hand(), testing::Each(testing::AllOf(testing::Ge(6), testing::Le(9))));
+}
+
 TEST_F(PersonalShopTest, ACardGoesFromItsCoverToItsSkin) {
     ListSkins("[6, 7, 8, 9]", "[3, 3, 3, 3]");
     OpenShop();

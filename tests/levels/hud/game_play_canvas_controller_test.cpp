@@ -1,5 +1,6 @@
 #include "engine/graphics/label.h"
 #include "frame/events.h"
+#include "frame/pages/text_data.h"
 #include "frame/profile/game_config.h"
 #include "home/home_skin_ui.h"
 #include "home/main_menu_manager.h"
@@ -11,7 +12,10 @@ namespace {
 
 using playtest::ShowsText;
 
-TEST(LevelCaption, NamesTheKindOfLevel) {
+// In the player's language, so on the real game's texts.
+using LevelCaptionTest = GameTest;
+
+TEST_F(LevelCaptionTest, NamesTheKindOfLevel) {
     const struct {
         std::optional<LevelType> type;
         int level;

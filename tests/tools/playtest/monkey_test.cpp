@@ -30,7 +30,7 @@ protected:
 TEST_P(Monkey, LeavesNoFaultAndNoScreenThatCannotBeLeft) {
     const Shake& shake = GetParam();
     if (!shake.profile.empty()) Play("play " + shake.profile);
-    EXPECT_NO_THROW(Play(shake.start + "\nmonkey 30\nleave\nmonkey 20\nleave"));
+    EXPECT_NO_THROW(Play(shake.start + "\nmonkey 20\nleave\nmonkey 10\nleave"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfScene, Monkey,

@@ -13,6 +13,7 @@ namespace {
 using Surface =
     std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative
 std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
 
 /// The rasteriser rounds the colour of nearly clear pixels towards black, and filtering would show that as

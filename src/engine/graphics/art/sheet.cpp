@@ -1,5 +1,6 @@
 #include "engine/graphics/art/sheet.h"
 
+#include <array>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>

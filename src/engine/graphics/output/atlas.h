@@ -45,7 +45,7 @@ public:
     /// The largest width and height of a raster.
     int MaxSide() const { return side - 2 * kSolidSide; }
     /// A solid white spot, in the same place on every page.
-    Vec2 SolidUv() const { return Vec2{kSolidSide / 2, kSolidSide / 2} / side; }
+    Vec2 SolidUv() const { return Vec2{kSolidSide / 2.0f, kSolidSide / 2.0f} / side; }
 
 private:
     static constexpr int kSolidSide = 4;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/fault.h"
+#include "engine/graphics/output/small_triangles.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the OpenGL driver loaded to the end. What its globals hold would otherwise be reported as leaked.
@@ -20,6 +21,20 @@ SDL_BlendMode BlendModeOf(const std::vector<DrawList::Vertex>& vertices) {
     const bool isOpaque =
         std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.color.a == 255; });
     return isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// SDL's software renderer multiplies a triangle's area, counted in quarter pixels and doubled, by the texel
+// places of its corners in 32 bits. A triangle that is large on the screen and far into its texture overflows
+// that and reads outside the texture, so such triangles are cut to a size that keeps half of the range spare.
+float SafeTriangleArea(SDL_Texture* texture) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return float(1 << 30) / (8.0f * std::max({width, height, 1}));
 }
 
 }  // namespace
@@ -54,6 +69,7 @@ Display::Display(const DisplayOptions& options) : video(options.offscreen) {
     if (!window) window.reset(open(0));
     if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
     if (!renderer) throw Fault("cannot open a window: {}", SDL_GetError());
+    software = IsSoftware(renderer.get());
     if (options.icon) SetIcon(*options.icon);
 }
 
@@ -80,6 +96,11 @@ Vec2 Display::WindowSize() const {
 
 void Display::SetVerticalSync(bool on) {
     if (std::exchange(verticalSync, on) != on) SDL_RenderSetVSync(renderer.get(), on);
+}
+
+void Display::ToggleFullscreen() {
+    const bool filling = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window.get(), filling ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Display::Show(const DrawList& list) {
@@ -128,12 +149,17 @@ void Display::RenderPass(const DrawList::Pass& pass) {
     const Pixel background = Pixel::From(pass.background);
     SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer.get());
-    for (const auto& [texture, vertices, indices] : pass.batches) {
-        if (texture == kUntextured) SDL_SetRenderDrawBlendMode(renderer.get(), BlendModeOf(vertices));
-        SDL_RenderGeometry(renderer.get(), texture == kUntextured ? nullptr : textures[texture].get(),
-                           reinterpret_cast<const SDL_Vertex*>(vertices.data()), vertices.size(),
-                           indices.data(), indices.size());
+    for (const DrawList::Batch& batch : pass.batches) {
+        SDL_Texture* texture = batch.texture == kUntextured ? nullptr : textures[batch.texture].get();
+        if (software && texture) RenderBatch(texture, WithSmallTriangles(batch, SafeTriangleArea(texture)));
+        else RenderBatch(texture, batch);
     }
+}
+
+void Display::RenderBatch(SDL_Texture* texture, const DrawList::Batch& batch) {
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer.get(), BlendModeOf(batch.vertices));
+    SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                       batch.vertices.size(), batch.indices.data(), batch.indices.size());
 }
 
 }  // namespace ember

@@ -33,6 +33,8 @@ public:
     /// The size in the units of mouse events, which differ from pixels on a dense screen.
     Vec2 WindowSize() const;
     void SetVerticalSync(bool on);
+    /// Between filling the screen and the window that it was before.
+    void ToggleFullscreen();
 
     void Show(const DrawList& list);
     Bitmap Capture(const DrawList& list);
@@ -53,12 +55,14 @@ private:
     SDL_Texture* TextureOfSize(TextureId id, int width, int height);
     void Render(const DrawList& list);
     void RenderPass(const DrawList::Pass& pass);
+    void RenderBatch(SDL_Texture* texture, const DrawList::Batch& batch);
 
     Video video;
     std::unique_ptr<SDL_Window, Deleter> window;
     std::unique_ptr<SDL_Renderer, Deleter> renderer;
     std::map<TextureId, std::unique_ptr<SDL_Texture, Deleter>> textures;
     bool verticalSync = false;
+    bool software = false;
 };
 
 }  // namespace ember

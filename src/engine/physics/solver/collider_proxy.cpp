@@ -38,7 +38,7 @@ std::optional<SolverShape> ToPolygon(const ConvexPiece& piece) {
 }
 
 const b2Shape& BaseOf(const SolverShape& shape) {
-    return std::visit([](const b2Shape& base) -> const b2Shape& { return base; }, shape);
+    return *std::visit([](const b2Shape& base) { return &base; }, shape);
 }
 
 bool IsNearly(const Transform& a, const Transform& b) {

@@ -20,6 +20,7 @@ public:
     ~ColliderProxy() { Detach(); }
 
     static ColliderProxy& Of(b2Fixture& fixture) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the proxy as a number
         return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);
     }
     /// 0 for one that is not in the world.

@@ -47,7 +47,7 @@ void Simulation::Remove(Hinge& hinge) {
 
 void Simulation::NoteChanged(Collider& collider) {
     if (collider.proxy && !std::exchange(collider.proxy->isQueued, true))
-        changedColliders.push_back(&collider);
+        changedColliders.emplace_back(&collider);
 }
 
 void Simulation::Sync() {
