@@ -72,8 +72,8 @@ void Preferences::PlayFromMemory(SaveTrouble kind, std::string_view reason) {
         try {
             values = ProfileFile(path, access).Read();
             return;
+            // NOLINTNEXTLINE(bugprone-empty-catch): the player has been told, and can play without it
         } catch (const ProfileError&) {
-            // The player has been told, and can play without it.
         }
     }
 }

@@ -83,7 +83,9 @@ Tween Turn(Ref<Node> node, float (Node::*get)() const, void (Node::*set)(float),
 template <class T>
 Tween Feed(T from, T to, Pace pace, Callback<T> set) {
     if (!set) return {};
-    return Tweens::Get().Start(*set.Owner(), pace, [=] { return Between(from, to, set); });
+    auto& owner = *set.Owner();
+    return Tweens::Get().Start(owner, pace,
+                               [from, to, set = std::move(set)] { return Between(from, to, set); });
 }
 
 }  // namespace

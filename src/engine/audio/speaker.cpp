@@ -117,7 +117,7 @@ void Speaker::FreeWhatIsOver() {
 }
 
 int Speaker::ChannelOf(unsigned id) const {
-    const auto found = std::ranges::find(channels, id, &Channel::id);
+    const auto* const found = std::ranges::find(channels, id, &Channel::id);
     return found == channels.end() ? -1 : found - channels.begin();
 }
 

@@ -78,8 +78,8 @@ std::vector<Data> RoundsOf(const Data& repeat) {
 void Spread(Blueprint& copy, const Data& repeat, int round) {
     if (!repeat["step"]) return;
     const int columns = repeat["columns"].Or(0);
-    const Vec2 cell =
-        columns > 0 ? Vec2(round % columns, static_cast<float>(round / columns)) : Vec2(round, round);
+    const int row = columns > 0 ? round / columns : round;
+    const Vec2 cell = columns > 0 ? Vec2(round % columns, row) : Vec2(round, round);
     const Vec2 at = copy.properties["at"].Or(Vec2{}) + repeat["step"].As<Vec2>() * cell;
     const Data position(Data::List{Number(at.x, repeat), Number(at.y, repeat)}, repeat.Where());
     copy.properties = copy.properties.MergedWith(Data::MapOf("at", position));

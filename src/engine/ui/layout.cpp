@@ -92,8 +92,10 @@ std::vector<Rect> GridLayout::Cells(const std::vector<Ref<Node>>& children) cons
     const int across = columns > 0 ? columns : std::max<int>(1, (room + 0.01f) / std::max(step.x, 1.0f));
     std::vector<Rect> cells;
     cells.reserve(children.size());
-    for (int i = 0; i < std::ssize(children); ++i)
-        cells.push_back(CellAt(step * Vec2(i % across, static_cast<float>(-(i / across))), size));
+    for (int i = 0; i < std::ssize(children); ++i) {
+        const int row = i / across;
+        cells.push_back(CellAt(step * Vec2(i % across, -row), size));
+    }
     return cells;
 }
 

@@ -85,7 +85,7 @@ std::string_view SoundOr(std::string_view own, const SwingSounds& ofBlade, std::
 }  // namespace
 
 Weapon::Weapon(int id) {
-    const auto special = std::ranges::find(kSpecialWeapons, id, &Traits::id);
+    const auto* const special = std::ranges::find(kSpecialWeapons, id, &Traits::id);
     traits = special == std::end(kSpecialWeapons) ? &kBlade : special;
 }
 

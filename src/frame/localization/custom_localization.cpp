@@ -50,6 +50,7 @@ std::vector<XmlNode> RowsOfXml(std::string_view text) {
 
 std::vector<std::string> CellsOf(const XmlNode& row) {
     std::vector<std::string> cells;
+    cells.reserve(row.children.size());
     for (const XmlNode& cell : row.children) cells.push_back(cell.innerMarkup);
     return cells;
 }

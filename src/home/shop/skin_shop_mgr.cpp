@@ -44,7 +44,7 @@ constexpr float kStepSeconds = 0.1f;
 std::vector<int> ListOf(SkinShopType group) {
     switch (group) {
         case SkinShopType::Premium: return {skinPremiumDefaults.begin(), skinPremiumDefaults.end()};
-        case SkinShopType::Rescue: return skinRescueDefaults;
+        case SkinShopType::Rescue: return *skinRescueDefaults;
         case SkinShopType::Coin: return {skinCoinDefaults.begin(), skinCoinDefaults.end()};
         case SkinShopType::Sword: break;
     }

@@ -1,5 +1,7 @@
 #include "mechanisms/gates/gates.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/physics/shapes.h"
 #include "engine/scene/registry.h"
 #include "mechanisms/gates/button_gates.h"
 #include "mechanisms/gates/chains.h"

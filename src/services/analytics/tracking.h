@@ -19,6 +19,7 @@ public:
 
     virtual void Init(const std::vector<std::string>& /*arguments*/) {}
     virtual void TrackEvent(const std::string& name) = 0;
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override takes the parameters over
     virtual void TrackEvent(const std::string& /*name*/, Json::Members /*parameters*/) {}
     virtual void ApplicationOnPause(bool /*isPaused*/) {}
 };
