@@ -17,9 +17,14 @@ namespace {
 /// The longest that a walkthrough may take, from the level's first frame to the report of its win.
 constexpr double kLongestSeconds = 90;
 
+/// A long-range weapon: the hero kills from farther and dashes farther, which a level must allow for.
+constexpr int kLongRangeWeapon = 8;
+
 struct Run {
     std::filesystem::path script;
     std::uint64_t seed;
+    /// The weapon the player carries, or none for the default.
+    std::optional<int> weapon;
 };
 
 /// What the letter, the chest key and the other pickups of the level cover, shown or not.
@@ -45,19 +50,21 @@ Rect BodyOf(const playtest::HeroView& hero) {
 
 void PrintTo(const Run& run, std::ostream* out) {
     *out << run.script.stem() << " with the seed " << run.seed;
+    if (run.weapon) *out << " and the weapon " << *run.weapon;
 }
 
 std::vector<Run> Runs() {
     std::vector<Run> runs;
     for (const auto& file : std::filesystem::directory_iterator(InSources("tests/walkthroughs"))) {
         if (file.path().extension() != ".play") continue;
-        for (const std::uint64_t seed : {1, 2}) runs.push_back({file.path(), seed});
+        for (const std::uint64_t seed : {1, 2}) runs.push_back({file.path(), seed, std::nullopt});
+        runs.push_back({file.path(), 1, kLongRangeWeapon});
     }
-    std::ranges::sort(runs, {}, [](const Run& run) { return std::pair(run.script, run.seed); });
+    std::ranges::sort(runs, {}, [](const Run& run) { return std::tuple(run.script, run.seed, run.weapon); });
     return runs;
 }
 
-/// A level's walkthrough wins it without a death, with any seed, in time.
+/// A level's walkthrough wins it without a death, with any seed and any weapon, in time.
 class Walkthrough : public GameTest, public testing::WithParamInterface<Run> {
 protected:
     Walkthrough() : GameTest({.seed = GetParam().seed}) {
@@ -90,7 +97,9 @@ protected:
 TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
     std::ostringstream printed;
     playtest::Player player(driver);
-    std::ifstream script(GetParam().script);
+    std::stringstream script;
+    if (GetParam().weapon) script << "pref SelectedWeapon " << *GetParam().weapon << "\n";
+    script << std::ifstream(GetParam().script).rdbuf();
     EXPECT_NO_THROW(playtest::ScriptRunner(driver, player, printed).Run(script));
     driver.Step();
     ASSERT_TRUE(firstFrame && winFrame) << "the walkthrough does not win " << level;
@@ -105,7 +114,8 @@ TEST_P(Walkthrough, WinsItsLevelWithoutADeath) {
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Walkthrough);
 INSTANTIATE_TEST_SUITE_P(Levels, Walkthrough, testing::ValuesIn(Runs()), [](const auto& info) {
-    return fmt::format("{}_seed{}", info.param.script.stem().string(), info.param.seed);
+    const std::string weapon = info.param.weapon ? fmt::format("_weapon{}", *info.param.weapon) : "";
+    return fmt::format("{}_seed{}{}", info.param.script.stem().string(), info.param.seed, weapon);
 });
 
 }  // namespace
