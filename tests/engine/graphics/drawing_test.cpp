@@ -98,7 +98,8 @@ sky: {size: 20, Mesh: {color: ice}}
 veil: {at: [4, 0], size: 4, Mesh: {color: [fire, 0.5]}}
 dot: {at: [-4, 0], size: 0.2, Mesh: {color: fire}}
 )");
-    const auto& batches = Graphics::Draw().passes.back().batches;
+    const DrawList list = Graphics::Draw();
+    const auto& batches = list.passes.back().batches;
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_NE(batches[0].texture, kUntextured);
     EXPECT_EQ(batches[1].texture, kUntextured);
