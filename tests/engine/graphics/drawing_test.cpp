@@ -22,6 +22,15 @@ protected:
         return fmt::format("{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
     }
 
+    /// Four different pictures of one size, drawn in every other order from `firstOrder` on.
+    void BuildFourPictures(std::string_view names, int size, int firstOrder) {
+        const char* pictures[] = {"ball", "square", "sky", "checks"};
+        for (int i = 0; i < 4; ++i) {
+            Build(fmt::format("{}: {{size: {}, Sprite: {{image: shapes/{}, order: {}}}}}", names[i], size,
+                              pictures[i], firstOrder + 2 * i));
+        }
+    }
+
     static constexpr auto kFire = "ff4d3d", kIce = "35b6ff", kWhite = "ffffff", kNothing = "000000";
     Bitmap screen;
 };
@@ -111,19 +120,9 @@ dot: {at: [-4, 0], size: 0.2, Mesh: {color: fire}}
 
 TEST_F(Drawing, AFrameWhoseRastersSpillOntoAnotherPageIsDrawnAsTheFramesAfterIt) {
     // Four rasters fill a page; four larger ones, each drawn after one of them, spill onto others.
-    Build(R"(
-a: {size: 10, Sprite: {image: shapes/ball, order: 1}}
-b: {size: 10, Sprite: {image: shapes/square, order: 3}}
-c: {size: 10, Sprite: {image: shapes/sky, order: 5}}
-d: {size: 10, Sprite: {image: shapes/checks, order: 7}}
-)");
+    BuildFourPictures("abcd", 10, 1);
     EXPECT_EQ(Graphics::Draw().DrawCalls(), 1);
-    Build(R"(
-e: {size: 14, Sprite: {image: shapes/ball, order: 2}}
-f: {size: 14, Sprite: {image: shapes/square, order: 4}}
-g: {size: 14, Sprite: {image: shapes/sky, order: 6}}
-h: {size: 14, Sprite: {image: shapes/checks, order: 8}}
-)");
+    BuildFourPictures("efgh", 14, 2);
     const int spillingFrame = Graphics::Draw().DrawCalls();
     EXPECT_EQ(spillingFrame, Graphics::Draw().DrawCalls());
 }

@@ -22,15 +22,19 @@ gate: {use: SlidingGate, at: [10, 0], with: {lift: [0, 2]}}
         body.Halt();
         Stick().SetRotation(degrees);
     }
+    /// The hero pushes the lever over from its right and walks away; a second later the gate is moving.
+    void PushOverAndStepAway() {
+        Put(true, {2, 0});
+        Hold(-1);
+        ASSERT_TRUE(driver.WaitUntil([] { return Stick().Rotation() > 20; }, 3));
+        Hold(0);
+        Put(true, {-6, 0});
+        driver.Wait(1);
+    }
 };
 
 TEST_F(LeverTest, AHeroPushesItOverAndItsGateSlidesOutAtAUnitASecond) {
-    Put(true, {2, 0});
-    Hold(-1);
-    ASSERT_TRUE(driver.WaitUntil([] { return Stick().Rotation() > 20; }, 3));
-    Hold(0);
-    Put(true, {-6, 0});
-    driver.Wait(1);
+    PushOverAndStepAway();
     EXPECT_NEAR(Height(), 1, 0.1f);
     driver.Wait(1.5);
     EXPECT_NEAR(Height(), 2, 0.001f);
@@ -39,12 +43,7 @@ TEST_F(LeverTest, AHeroPushesItOverAndItsGateSlidesOutAtAUnitASecond) {
 
 // The pieces of a beaten foe fly about; they must not undo a hero's work.
 TEST_F(LeverTest, AThrownCorpsePieceLeavesItPushedOver) {
-    Put(true, {2, 0});
-    Hold(-1);
-    ASSERT_TRUE(driver.WaitUntil([] { return Stick().Rotation() > 20; }, 3));
-    Hold(0);
-    Put(true, {-6, 0});
-    driver.Wait(1);
+    PushOverAndStepAway();
     Build("corpse: {use: EffDeath, at: [-1.2, 1]}");
     Named("corpse")->Get<Body>()->velocity = {9, 1};
     driver.Wait(2);
