@@ -1,4 +1,6 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/label.h"
+#include "engine/ui/control.h"
 #include "engine/ui/layout.h"
 #include "home/home_test.h"
 
@@ -7,6 +9,24 @@ namespace {
 
 /// Where a widget lies in the world, as the canvas puts it over the camera's view.
 Rect OnScreen(const Node& widget) { return widget.ToWorld().Bounds(widget.Area()); }
+
+/// A child's rectangle in its parent's space, as the children of a button are neither turned nor flipped.
+Rect InParent(const Node& child) {
+    const Vec2 at = child.AnchorPoint() + child.LocalPosition();
+    return {at + child.Area().min * child.LocalScale(), at + child.Area().max * child.LocalScale()};
+}
+
+Ref<Node> ChildNamed(const Node& parent, std::string_view name) {
+    for (const Ref<Node>& child : parent.Children()) {
+        if (child->name == name) return child;
+    }
+    return nullptr;
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    const Vec2 shared = one.Intersection(other).Size();
+    return shared.x > 0 && shared.y > 0;
+}
 
 /// The home screen of a player who has every tile, on a screen of that shape.
 class HomeLayout : public GameTest, public testing::WithParamInterface<Vec2> {
@@ -60,6 +80,45 @@ TEST_P(HomeLayout, EveryPopupFitsTheScreenWithTheRibbonOfItsTitle) {
         }
         popup->SetActive(false);
         driver.Wait(0.3);
+    }
+}
+
+// The text shrinks to its box, so a box that reaches the icon squeezes the text against it.
+TEST_P(HomeLayout, TheTextBesideTheIconOfAButtonKeepsClearOfItAndOfTheFarEdge) {
+    constexpr float kRoom = 8;
+    int buttonsWithIcons = 0;
+    for (const Ref<Node>& root : World::Roots()) {
+        for (const Ref<Button>& button : root->GetAllBelow<Button>()) {
+            const Ref<Node> icon = ChildNamed(*button->node, "icon");
+            const Ref<Node> label = ChildNamed(*button->node, "label");
+            if (!icon || !label || !label->Get<Label>()) continue;
+            const Rect text = InParent(*label);
+            const Rect picture = InParent(*icon);
+            const bool isBeside = picture.Center().x < text.Center().x && picture.min.y < text.Center().y &&
+                                  text.Center().y < picture.max.y;
+            if (!isBeside) continue;
+            ++buttonsWithIcons;
+            EXPECT_GE(text.min.x - picture.max.x, kRoom) << button->node->Path() << " crowds its icon";
+            EXPECT_GE(button->node->Area().max.x - text.max.x, kRoom)
+                << button->node->Path() << " fills its edge";
+        }
+    }
+    EXPECT_GT(buttonsWithIcons, 20);
+}
+
+TEST_P(HomeLayout, WhatTheWheelWonLeavesItsCountersItsCountdownAndTheTitleClear) {
+    const Ref<Node> wheel = Named("spinPopup");
+    wheel->SetActive(true);
+    driver.Wait(1);
+    wheel->Find("side/timeObject")->SetActive(true);
+    wheel->Find("RewardPanel")->SetActive(true);
+    driver.Wait(0.5);
+    for (const char* part : {"RewardPanel/plate", "RewardPanel/plate/ribbon"}) {
+        const Rect place = OnScreen(*wheel->Find(part));
+        for (const char* beside : {"side/counters", "side/timeObject", "panel/title", "panel/close"}) {
+            EXPECT_FALSE(Overlap(place, OnScreen(*wheel->Find(beside)))) << part << " lies over " << beside;
+        }
+        EXPECT_EQ(place.Intersection(OnScreen(*wheel->Find("panel"))), place) << part << " leaves the popup";
     }
 }
 

@@ -267,6 +267,24 @@ canvas:
     driver.Restart();
 }
 
+TEST_F(AdsTest, ABannerLeavesTheScreenWhileTheNetworkHasNoAdsAndComesBackWithThem) {
+    hub->bannerConfig = {.inUIBanner = true, .useBanner = true};
+    hub->ShowBanner(Bottom);
+    driver.Step();
+    ASSERT_TRUE(World::FindNamed("HouseBanner"));
+
+    driver.SetAds(Ads::None);
+    driver.Wait(2);
+    EXPECT_FALSE(World::FindNamed("HouseBanner"));
+    hub->ShowBanner(Bottom);
+    driver.Wait(2);
+    EXPECT_FALSE(World::FindNamed("HouseBanner"));
+
+    driver.SetAds(Ads::Watch);
+    driver.Wait(1);
+    EXPECT_TRUE(World::FindNamed("HouseBanner"));
+}
+
 TEST_F(AdsTest, APageThatClosesBeforeTheFirstFrameBringsNoBanner) {
     driver.Restart();
     BuildHub();

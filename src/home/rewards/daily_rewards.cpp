@@ -32,9 +32,7 @@ void FlyIn(ItemType itemType, int amount) {
     AddItemEffectManager::Instance()->ShowItemsUI(itemType, icons, amount);
 }
 
-void Show(const Ref<Button>& button, bool shown) {
-    if (button) button->node->SetActive(shown);
-}
+bool IsShown(const Ref<Button>& button) { return button && button->node->IsActive(); }
 
 }  // namespace
 
@@ -43,6 +41,7 @@ void DailyRewards::Describe(Schema<DailyRewards>& schema) {
         .Link("btnClaimX2", &DailyRewards::btnClaimX2)
         .Link("btnNothanks", &DailyRewards::btnNothanks)
         .Link("closeButton", &DailyRewards::closeButton)
+        .Link("claimedMark", &DailyRewards::claimedMark)
         .Link("popupAnimator", &DailyRewards::popupAnimator)
         .Link("x2Attention", &DailyRewards::x2Attention)
         .Link("listDay", &DailyRewards::listDay)
@@ -81,9 +80,9 @@ void DailyRewards::ShowDailyReward(int day) {
     Stop("ShowNothank");
     // After the seventh claim there is nothing left to claim.
     const bool isDue = day == 0 || (day < kDays && kDailyClaimDay.IsBefore(Calendar::Now()));
-    Show(btnClaim, isDue);
-    Show(btnClaimX2, false);
-    Show(btnNothanks, false);
+    ShowButton(btnClaim, isDue);
+    ShowButton(btnClaimX2, false);
+    ShowButton(btnNothanks, false);
     for (const Ref<DayOfReward>& card : listDay) {
         card->ADayShow(card->idDay < day    ? DayOfReward::Claimed
                        : card->idDay == day ? DayOfReward::Claimable
@@ -144,12 +143,12 @@ void DailyRewards::SetAfterClaim(bool isClaimNormal) {
         if (offersX2) {
             ShowClaimX2();
         } else {
-            Show(btnClaim, false);
+            ShowButton(btnClaim, false);
             NoThanksButtonClick();
         }
     } else {
         Stop("ShowNothank");
-        for (const Ref<Button>& button : {btnClaim, btnClaimX2, btnNothanks}) Show(button, false);
+        for (const Ref<Button>& button : {btnClaim, btnClaimX2, btnNothanks}) ShowButton(button, false);
         Delay(kCloseAfterX2, [this] { NoThanksButtonClick(); });
     }
     PostEvent(this, EventID::UpdateCoin);
@@ -157,8 +156,8 @@ void DailyRewards::SetAfterClaim(bool isClaimNormal) {
 }
 
 void DailyRewards::ShowClaimX2() {
-    Show(btnClaim, false);
-    Show(btnClaimX2, true);
+    ShowButton(btnClaim, false);
+    ShowButton(btnClaimX2, true);
     if (btnClaimX2) {
         Tween::Scale(btnClaimX2->node, 1, kX2GrowSeconds)
             .Delayed(kX2GrowDelay)
@@ -176,7 +175,12 @@ void DailyRewards::StartAttentionTween() {
 
 Routine DailyRewards::ShowNothank() {
     co_await GameSeconds(kNoThanksDelay);
-    Show(btnNothanks, true);
+    ShowButton(btnNothanks, true);
+}
+
+void DailyRewards::ShowButton(const Ref<Button>& button, bool shown) {
+    if (button) button->node->SetActive(shown);
+    SetShown(claimedMark, !IsShown(btnClaim) && !IsShown(btnClaimX2) && !IsShown(btnNothanks));
 }
 
 void DailyRewards::ClaimX2() {

@@ -80,11 +80,14 @@ private:
     void ShowClaimX2();
     void StartAttentionTween();
     Routine ShowNothank();
+    void ShowButton(const Ref<Button>& button, bool shown);
 
     Ref<Button> btnClaim;
     Ref<Button> btnClaimX2;
     Ref<Button> btnNothanks;
     Ref<Node> closeButton;
+    /// Stands in the place of the buttons while none of them shows: today's reward is claimed.
+    Ref<Node> claimedMark;
     Ref<Animator> popupAnimator;
     /// The x2 button's looping call for attention.
     Ref<TweenPlayer> x2Attention;

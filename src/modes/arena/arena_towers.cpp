@@ -1,6 +1,7 @@
 #include "modes/arena/arena_towers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/tween.h"
 #include "engine/graphics/camera.h"
@@ -337,17 +338,37 @@ Routine TowerController::GrowGround(float target) {
 // The camera.
 
 void CameraArenaModeController::Describe(Schema<CameraArenaModeController>& schema) {
-    schema.Field("defaultCamSize", &CameraArenaModeController::defaultCamSize)
+    schema.Field("towerFoot", &CameraArenaModeController::towerFoot)
+        .Field("groundShown", &CameraArenaModeController::groundShown)
+        .Field("sideRoom", &CameraArenaModeController::sideRoom)
         .Field("speedCamMove", &CameraArenaModeController::speedCamMove);
 }
 
 void CameraArenaModeController::SetCamSizeForLevel() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
-    const float size = std::max(ArenaLevelController::Instance()->sizeBiggetOfTower, 3.f);
-    camera->size = size;
+    const View view = camera->GetView();
+    framedAspect = view.Aspect();
+    // The tallest tower asks for this much above the feet: its rooms and the headroom over them.
+    const float above = 2 * std::max(ArenaLevelController::Instance()->sizeBiggetOfTower, 3.f);
     const Vec2 at = camera->node->Position();
-    camera->node->SetPosition({at.x, size - defaultCamSize});
+    camera->size = std::max(above + groundShown, 2 * (Reach(at.x) + sideRoom) / framedAspect) / 2;
+    camera->node->SetPosition({at.x, towerFoot - groundShown + camera->size});
+}
+
+void CameraArenaModeController::OnLateFrame() {
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && camera->GetView().Aspect() != framedAspect) SetCamSizeForLevel();
+}
+
+float CameraArenaModeController::Reach(float middle) const {
+    float reach = 0;
+    for (const Ref<TowerController>& tower : ArenaLevelController::Instance()->listTowerController) {
+        if (!tower || !tower->towerSpriteRender) continue;
+        const Ref<Node> ground = tower->towerSpriteRender->node;
+        reach = std::max(reach, std::abs(ground->Position().x - middle) + ground->Size().x / 2);
+    }
+    return reach;
 }
 
 }  // namespace ember

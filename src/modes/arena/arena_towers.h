@@ -103,15 +103,29 @@ private:
     Ref<RoomOfTowerController> MakeRoom(int slot, const RoomOfTower& info, bool onPlayerSide);
 };
 
-/// Sizes the camera once a level, from its tallest tower.
+/// Frames each level: from a strip of ground under the towers' feet up past the tallest, with the headroom
+/// that the rooms added during the climb need, and wide enough for the whole row, whatever the shape of the
+/// screen.
 class CameraArenaModeController final : public SceneSingleton<CameraArenaModeController> {
 public:
-    float defaultCamSize = 5;
+    /// Where the towers stand.
+    float towerFoot = -5;
+    /// The ground that shows under their feet, and the room beside the outermost ones.
+    float groundShown = 1;
+    float sideRoom = 0.5f;
     float speedCamMove = 0.5f;
 
     static void Describe(Schema<CameraArenaModeController>& schema);
 
     void SetCamSizeForLevel();
+
+private:
+    /// Frames the level again when the screen changes shape.
+    void OnLateFrame() override;
+    /// How far the row of towers reaches to either side of the camera.
+    float Reach(float middle) const;
+
+    float framedAspect = 0;
 };
 
 }  // namespace ember

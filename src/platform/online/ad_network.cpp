@@ -27,6 +27,7 @@ void AdNetwork::Initialize() {
 }
 
 void AdNetwork::Load(AdKind kind, const std::string& unit) {
+    Get().units[unit].kind = kind;
     if (!std::exchange(Get().units[unit].isLoading, true)) Later([=] { Get().FinishLoad(kind, unit); });
 }
 
@@ -94,6 +95,20 @@ void AdNetwork::RefreshBanner(const std::string& id) {
         unit.banner->Get<HouseAd>()->MoveTo(unit.place);
     } else if (const Ref<Node> banner = std::exchange(unit.banner, nullptr)) {
         banner->Destroy();
+    }
+}
+
+void AdNetwork::SetTrouble(Trouble next) {
+    Get().trouble = next;
+    if (next == Trouble::NoFill) Get().DropBanners();
+}
+
+// A banner on the screen asks for a new fill now and then; one that finds none leaves the screen.
+void AdNetwork::DropBanners() {
+    for (auto& [id, unit] : units) {
+        if (unit.kind != AdKind::Banner || !std::exchange(unit.isLoaded, false)) continue;
+        RefreshBanner(id);
+        Later([id] { Events(AdKind::Banner).loadFailed.Raise({.unit = id, .errorCode = kNoFillError}); });
     }
 }
 

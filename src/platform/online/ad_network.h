@@ -61,8 +61,9 @@ public:
 
     // For tests and tools.
 
-    /// How it goes from now on. With `NoFill`, what has been loaded is not ready either.
-    static void SetTrouble(Trouble trouble) { Get().trouble = trouble; }
+    /// How it goes from now on. With `NoFill`, what has been loaded is not ready either, and the banners are
+    /// taken off the screen as failed loads.
+    static void SetTrouble(Trouble trouble);
     /// The interstitial or rewarded ad on the screen, if any.
     static Ref<Node> FullScreenAd() { return Get().fullScreenAd; }
 
@@ -70,6 +71,7 @@ private:
     friend class HouseAd;
 
     struct Unit {
+        AdKind kind = AdKind::Banner;
         bool isLoading = false;
         bool isLoaded = false;
         bool isWanted = false;
@@ -82,6 +84,7 @@ private:
     void FinishLoad(AdKind kind, const std::string& id);
     void Display(AdKind kind, const std::string& id);
     void RefreshBanner(const std::string& id);
+    void DropBanners();
     Ref<Node> Build(AdKind kind, const std::string& id);
 
     std::array<AdEvents, 3> events;

@@ -30,17 +30,21 @@ TEST_F(DailyReward, TheFirstClaimGivesCoinsAndOffersTwiceAsManyAgain) {
     Visit("Home");
     ASSERT_TRUE(IsShown("dailyRewardPopup"));
     EXPECT_EQ(FirstDay, 100);
+    EXPECT_FALSE(IsShown("claimedToday"));
     Play("tap DailyRewards.Claim \n wait 2.5");
     EXPECT_EQ(Profile(), "4000 gold 1 hearts day 1 wears 0/0");
     EXPECT_EQ(FirstDay, 100);
     EXPECT_TRUE(FindTappable("DailyRewards.ClaimX2"));
     EXPECT_FALSE(FindTappable("DailyRewards.NoThanksButtonClick"));
+    EXPECT_FALSE(IsShown("claimedToday"));
     Play("wait 1 \n tap DailyRewards.NoThanksButtonClick \n wait 1.5");
     EXPECT_FALSE(IsShown("dailyRewardPopup"));
 
-    // Opened again on the same day, there is nothing to claim; the first card is ticked.
+    // Opened again on the same day, there is nothing to claim; the first card is ticked, and the mark of a
+    // claimed day stands where the buttons were.
     Play("tap dailyRewardButton \n wait 1");
     EXPECT_FALSE(FindTappable("DailyRewards.Claim"));
+    EXPECT_TRUE(IsShown("claimedToday"));
     EXPECT_TRUE(IsShown("day1/checkImg"));
     EXPECT_FALSE(IsShown("day2/checkImg"));
 }

@@ -35,10 +35,11 @@ TEST_F(ArenaTowers, RoomsStackTwoAndAHalfApartOnAGroundThatFitsThem) {
         EXPECT_FLOAT_EQ(GroundOf(tower - 1), 9.5f);
     }
     EXPECT_FLOAT_EQ(Level()->listTowerController[0]->towerSpriteRender->node->Size().x, 3.6f);
-    // Three rooms and a gap of 0.75 between them: 3 + 1.5 + 2.
+    // Three rooms and a gap of 0.75 between them, 3 + 1.5 + 2, twice over the feet, and 1.2 of ground under
+    // them.
     const Ref<Camera> camera = Camera::Main();
-    EXPECT_FLOAT_EQ(camera->size, 6.5f);
-    EXPECT_FLOAT_EQ(camera->node->Position().y, 1.5f);
+    EXPECT_FLOAT_EQ(camera->size, 7.1f);
+    EXPECT_FLOAT_EQ(camera->node->Position().y, 0.9f);
 }
 
 TEST_F(ArenaTowers, OnlyTheHeroesRoomAndThoseAboveItAreDrawnOnTheirSide) {
@@ -129,6 +130,58 @@ TEST_F(ArenaTowers, TheFrameSteppedBuildAndRemovalGrowAndShrinkTheBackground) {
     driver.Wait(0.2);
     EXPECT_FALSE(room);
 }
+
+/// Where a node's rectangle lies in the world.
+Rect InWorld(const Node& node) { return node.ToWorld().Bounds(node.Area()); }
+
+/// The real levels on a screen of that shape.
+class ArenaFraming : public ArenaTest, public testing::WithParamInterface<Vec2> {
+protected:
+    ArenaFraming() : ArenaTest({.screenSize = GetParam()}) {}
+
+    /// Every tower stands whole on the screen, on a strip of sand, and no room lies under the buttons at the
+    /// top.
+    static void ExpectFramed() {
+        const Rect screen = Camera::MainView().area;
+        const Rect sand = InWorld(*Named("sand"));
+        for (const Ref<TowerController>& tower : Level()->listTowerController) {
+            const Rect ground = InWorld(*tower->towerSpriteRender->node);
+            EXPECT_EQ(ground.Intersection(screen), ground) << tower->node->name << " runs off the screen";
+            EXPECT_GT(ground.min.y - screen.min.y, 1) << "no ground shows under " << tower->node->name;
+            EXPECT_LE(sand.min.y, screen.min.y);
+            EXPECT_GE(sand.max.y, ground.min.y);
+        }
+        EXPECT_LE(sand.min.x, screen.min.x);
+        EXPECT_GE(sand.max.x, screen.max.x);
+        const Ref<Node> hud = Named("hud");
+        for (const Ref<RoomOfTowerController>& room : Level()->listRoomOfTowerController) {
+            if (!room) continue;
+            for (const char* button : {"back", "replayLevel", "hint", "coins"})
+                EXPECT_FALSE(InWorld(*room->node).Overlaps(InWorld(*hud->Find(button))))
+                    << room->node->name << " lies under " << button;
+        }
+    }
+};
+
+TEST_P(ArenaFraming, TheTowersStandWholeOnTheSandAndClearOfTheButtonsAsTheHeroesClimb) {
+    // The lesson, the tallest towers, and the widest row with the tallest of all.
+    for (const int index : {0, 10, 29}) {
+        SCOPED_TRACE(index);
+        Open(index);
+        ExpectFramed();
+        for (const std::string& room : HintOrder(index)) {
+            DragTo(room);
+            ExpectFramed();
+        }
+        ASSERT_TRUE(Level()->isWin);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ArenaFraming,
+                         testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}),
+                         [](const auto& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 }  // namespace
 }  // namespace ember

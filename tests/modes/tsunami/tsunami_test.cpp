@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/label.h"
 #include "engine/scene/world.h"
 #include "frame/profile/game_config.h"
@@ -22,6 +25,8 @@ using namespace GameConfig;
 
 class TsunamiTest : public GameTest {
 protected:
+    explicit TsunamiTest(const playtest::DriverOptions& options = {}) : GameTest(options) {}
+
     void Play(const std::string& script) { playtest::ScriptRunner(driver, player, printed).Run(script); }
 
     static ModeTsunamiController& Mode() { return *ModeTsunamiController::Instance(); }
@@ -177,6 +182,33 @@ TEST_P(RanksShown, AsManyRowsAsTimesAndANoteWhileThereAreNone) {
 
 INSTANTIATE_TEST_SUITE_P(TsunamiTest, RanksShown,
                          testing::Values(RanksCase{"", 0}, RanksCase{"95.3;73.5;65.05;", 3}));
+
+/// The start page on a screen of that shape.
+class TsunamiStartLayout : public TsunamiTest, public testing::WithParamInterface<Vec2> {
+protected:
+    TsunamiStartLayout() : TsunamiTest({.screenSize = GetParam()}) {}
+
+    static Rect InWorld(const Node& node) { return node.ToWorld().Bounds(node.Area()); }
+};
+
+TEST_P(TsunamiStartLayout, TheBestTimesAndTheTotalsStandOverTheGroundAndUnderTheButtons) {
+    Play("scene Tsunami \n wait 1");
+    const Ref<Node> start = Named("hud")->Find("game/start");
+    const float groundTop = 0;
+    for (const char* panel : {"ranks", "totals"}) {
+        const Rect place = InWorld(*start->Find(panel));
+        EXPECT_GT(place.min.y, groundTop) << panel << " crosses the ground line";
+        EXPECT_EQ(place.Intersection(Camera::MainView().area), place) << panel << " runs off the screen";
+        for (const char* button : {"back", "title"})
+            EXPECT_FALSE(place.Overlaps(InWorld(*start->Find(button)))) << panel << " lies over " << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TsunamiStartLayout,
+                         testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}),
+                         [](const auto& shape) {
+                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
+                         });
 
 }  // namespace
 }  // namespace ember
