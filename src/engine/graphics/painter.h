@@ -60,7 +60,7 @@ private:
     /// The share of the screen from which a fill is large.
     static constexpr float kLargeFillShare = 1.0f / 8;
     /// The share of the screen from which a quad drawn texel for pixel takes a batch of its own.
-    static constexpr float kLargeExactShare = 1.0f / 100;
+    static constexpr float kLargeExactShare = 1.0f / 40;
 
     /// What sampling a polygon on the screen can take.
     enum class Sampling { Smooth, Exact, Either };

@@ -124,7 +124,7 @@ dot: {at: [-4, 0], size: 0.2, Mesh: {color: fire}}
 // one is blended, and a small exact one joins whichever batch is at hand.
 TEST_F(Drawing, APictureDrawnTexelForPixelLandsOnWholePixelsAndTakesTheNearestTexel) {
     Build(R"(
-sky: {at: [0.013, -0.29], scale: 2, Sprite: {image: shapes/sky}}
+sky: {at: [0.013, -0.29], scale: 4, Sprite: {image: shapes/sky}}
 turned: {at: [4, 0], rotation: 30, Sprite: {image: shapes/square}}
 ball: {at: [-4, 0.011], scale: 0.5, Sprite: {image: shapes/ball}}
 )");
