@@ -70,7 +70,7 @@ TEST_P(HomeLayout, EveryPopupFitsTheScreenWithTheRibbonOfItsTitle) {
     const Rect screen = Camera::MainView().area;
     for (const char* name :
          {"spinPopup", "dailyRewardPopup", "dailyBoosterPopup", "lotteryPopup", "settings", "rate",
-          "chooseMoreModePopup", "trySkinPack", "openChestPopup", "wordCompletedPopup"}) {
+          "chooseMoreModePopup", "trySkinPack", "openChestPopup", "wordCompletedPopup", "specialSkin"}) {
         const Ref<Node> popup = Named(name);
         popup->SetActive(true);
         driver.Wait(1);

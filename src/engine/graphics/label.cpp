@@ -22,6 +22,7 @@ void Label::Describe(Schema<Label>& schema) {
         .Field("align", &Label::align)
         .Field("verticalAlign", &Label::verticalAlign)
         .Field("lineSpacing", &Label::lineSpacing)
+        .Field("wraps", &Label::wraps)
         .Field("outline", &Label::outline)
         .Field("shadow", &Label::shadow)
         .Field("outlineColor", &Label::outlineColor)
@@ -30,11 +31,12 @@ void Label::Describe(Schema<Label>& schema) {
 
 const Label::Fitted& Label::Fit(float artScale) const {
     const Vec2 room = node->Area().Size() / artScale;
-    if (fitted.input == std::tie(text, size, align, lineSpacing, room)) return fitted;
-    fitted.input = {text, size, align, lineSpacing, room};
+    if (fitted.input == std::tie(text, size, align, lineSpacing, wraps, room)) return fitted;
+    fitted.input = {text, size, align, lineSpacing, wraps, room};
     const std::vector<Letter> letters = ReadLetters(text, size);
     for (fitted.shrink = 1;; fitted.shrink *= kShrinkStep) {
-        fitted.layout = TextLayout::Of(letters, {room.x / fitted.shrink, ShareOf(align), lineSpacing});
+        const float wrapWidth = wraps ? room.x / fitted.shrink : 0;
+        fitted.layout = TextLayout::Of(letters, {wrapWidth, ShareOf(align), lineSpacing});
         const Vec2 taken = fitted.layout.size * fitted.shrink;
         const bool fits = (room.x <= 0 || taken.x <= room.x) && (room.y <= 0 || taken.y <= room.y);
         if (fits || fitted.shrink < kSmallestShrink) return fitted;

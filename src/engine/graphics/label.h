@@ -21,6 +21,8 @@ public:
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     float lineSpacing = 1;
+    /// Off, it stays on one line and shrinks instead, as the text of a button does.
+    bool wraps = true;
     /// The outline's width, and how far its shadow drops, as shares of the size.
     float outline = 0.12f;
     float shadow = 0.07f;
@@ -38,7 +40,7 @@ public:
 private:
     /// A layout, in art units, with what it was made from.
     struct Fitted {
-        std::tuple<std::string, float, Align, float, Vec2> input;
+        std::tuple<std::string, float, Align, float, bool, Vec2> input;
         TextLayout layout;
         float shrink = 1;
     };

@@ -166,6 +166,11 @@ TEST_F(Drawing, TextReadsItsTagsWrapsAndShrinksToFit) {
     EXPECT_EQ(label->FittedSize(), 24);
     label->node->SetSize({130, 30});
     EXPECT_THAT(label->FittedSize(), testing::AllOf(testing::Gt(14), testing::Lt(20)));
+
+    // Kept to one line, it shrinks even where two lines would have room.
+    label->node->SetSize({130, 100});
+    label->wraps = false;
+    EXPECT_THAT(label->FittedSize(), testing::AllOf(testing::Gt(14), testing::Lt(20)));
 }
 
 TEST_F(Drawing, AnEmitterBurstsStreamsAndStartsOverWhenEnabledAgain) {

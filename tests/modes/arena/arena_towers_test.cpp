@@ -1,5 +1,6 @@
 #include "modes/arena/arena_towers.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "modes/arena/arena_test.h"
 #include "support/folders.h"
 
@@ -134,33 +135,33 @@ TEST_F(ArenaTowers, TheFrameSteppedBuildAndRemovalGrowAndShrinkTheBackground) {
 /// Where a node's rectangle lies in the world.
 Rect InWorld(const Node& node) { return node.ToWorld().Bounds(node.Area()); }
 
+/// Every tower stands whole on the screen, on a strip of sand, and no room lies under the buttons at the top.
+void ExpectFramed() {
+    const Rect screen = Camera::MainView().area;
+    const Rect sand = InWorld(*Named("sand"));
+    for (const Ref<TowerController>& tower : ArenaLevelController::Instance()->listTowerController) {
+        const Rect ground = InWorld(*tower->towerSpriteRender->node);
+        EXPECT_EQ(ground.Intersection(screen), ground) << tower->node->name << " runs off the screen";
+        EXPECT_GT(ground.min.y - screen.min.y, 1) << "no ground shows under " << tower->node->name;
+        EXPECT_LE(sand.min.y, screen.min.y);
+        EXPECT_GE(sand.max.y, ground.min.y);
+    }
+    EXPECT_LE(sand.min.x, screen.min.x);
+    EXPECT_GE(sand.max.x, screen.max.x);
+    const Ref<Node> hud = Named("hud");
+    for (const Ref<RoomOfTowerController>& room :
+         ArenaLevelController::Instance()->listRoomOfTowerController) {
+        if (!room) continue;
+        for (const char* button : {"back", "replayLevel", "hint", "coins"})
+            EXPECT_FALSE(InWorld(*room->node).Overlaps(InWorld(*hud->Find(button))))
+                << room->node->name << " lies under " << button;
+    }
+}
+
 /// The real levels on a screen of that shape.
 class ArenaFraming : public ArenaTest, public testing::WithParamInterface<Vec2> {
 protected:
     ArenaFraming() : ArenaTest({.screenSize = GetParam()}) {}
-
-    /// Every tower stands whole on the screen, on a strip of sand, and no room lies under the buttons at the
-    /// top.
-    static void ExpectFramed() {
-        const Rect screen = Camera::MainView().area;
-        const Rect sand = InWorld(*Named("sand"));
-        for (const Ref<TowerController>& tower : Level()->listTowerController) {
-            const Rect ground = InWorld(*tower->towerSpriteRender->node);
-            EXPECT_EQ(ground.Intersection(screen), ground) << tower->node->name << " runs off the screen";
-            EXPECT_GT(ground.min.y - screen.min.y, 1) << "no ground shows under " << tower->node->name;
-            EXPECT_LE(sand.min.y, screen.min.y);
-            EXPECT_GE(sand.max.y, ground.min.y);
-        }
-        EXPECT_LE(sand.min.x, screen.min.x);
-        EXPECT_GE(sand.max.x, screen.max.x);
-        const Ref<Node> hud = Named("hud");
-        for (const Ref<RoomOfTowerController>& room : Level()->listRoomOfTowerController) {
-            if (!room) continue;
-            for (const char* button : {"back", "replayLevel", "hint", "coins"})
-                EXPECT_FALSE(InWorld(*room->node).Overlaps(InWorld(*hud->Find(button))))
-                    << room->node->name << " lies under " << button;
-        }
-    }
 };
 
 TEST_P(ArenaFraming, TheTowersStandWholeOnTheSandAndClearOfTheButtonsAsTheHeroesClimb) {
@@ -174,6 +175,19 @@ TEST_P(ArenaFraming, TheTowersStandWholeOnTheSandAndClearOfTheButtonsAsTheHeroes
             ExpectFramed();
         }
         ASSERT_TRUE(Level()->isWin);
+    }
+}
+
+using ArenaReframing = ArenaTest;
+
+TEST_F(ArenaReframing, AScreenThatChangesShapeFramesTheLevelAfresh) {
+    Open(29);
+    // A window stood on end is narrower than any phone held landscape.
+    for (const Vec2 shape : {Vec2{720, 1280}, Vec2{2400, 1080}, Vec2{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        Graphics::SetScreenSize(shape);
+        driver.Wait(0.1);
+        ExpectFramed();
     }
 }
 
