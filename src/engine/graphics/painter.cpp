@@ -9,6 +9,8 @@ namespace {
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr int kMaxLetterPixels = 400;
 
+Vec2 Round(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
+
 float LargestScale(const Transform& transform) {
     return std::max(transform.xAxis.Length(), transform.yAxis.Length());
 }
@@ -202,26 +204,66 @@ void Painter::Submit(TextureId texture, std::span<const Corner> corners) {
     for (const Corner& corner : scratch) bounds = bounds.Including(corner.position);
     const Rect& clip = style.screenClip;
     if (!clip.Overlaps(bounds)) return;
+    const Sampling sampling = texture == kUntextured ? Sampling::Either
+                              : texture < 0          ? Sampling::Smooth
+                                                     : SamplingOf(scratch);
     if (!clip.Contains(bounds.min) || !clip.Contains(bounds.max)) scratch = ClipTo(scratch, OutlineOf(clip));
-    if (style.masking == Masking::None) Append(texture, scratch);
-    else SubmitMasked(texture, scratch);
+    if (style.masking == Masking::None) Append(texture, scratch, sampling);
+    else SubmitMasked(texture, scratch, sampling);
 }
 
-void Painter::SubmitMasked(TextureId texture, const Polygon& polygon) {
+void Painter::SubmitMasked(TextureId texture, const Polygon& polygon, Sampling sampling) {
     std::vector<Polygon> outside{polygon};
     for (const Outline& mask : masks) {
         for (Polygon& piece : std::exchange(outside, {})) {
             const Polygon inside = ClipTo(std::move(piece), mask, &outside);
-            if (style.masking == Masking::InsideMasks) Append(texture, inside);
+            if (style.masking == Masking::InsideMasks) Append(texture, inside, sampling);
         }
     }
     if (style.masking != Masking::OutsideMasks) return;
-    for (const Polygon& piece : outside) Append(texture, piece);
+    for (const Polygon& piece : outside) Append(texture, piece, sampling);
 }
 
-void Painter::Append(TextureId texture, std::span<const Corner> corners) {
+// The nearest texel costs a rasteriser far less than a blend of four, and where a quad is drawn texel for
+// pixel it is the same. A solid spot looks the same either way. A small exact polygon joins the batch at
+// hand, whichever it is, so that it takes no draw call of its own.
+Painter::Sampling Painter::SamplingOf(Polygon& polygon) const {
+    const bool isSolid =
+        std::ranges::all_of(polygon, [&](const Corner& corner) { return corner.uv == polygon[0].uv; });
+    if (!isSolid && !SnapToTexels(polygon)) return Sampling::Smooth;
+    Rect bounds{polygon[0].position, polygon[0].position};
+    for (const Corner& corner : polygon) bounds = bounds.Including(corner.position);
+    const Vec2 size = bounds.Size();
+    return size.x * size.y >= kLargeExactShare * pass.size.x * pass.size.y ? Sampling::Exact
+                                                                           : Sampling::Either;
+}
+
+bool Painter::SnapToTexels(Polygon& quad) const {
+    if (quad.size() != 4) return false;
+    const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+    const Corner &first = quad[0], &second = quad[1], &third = quad[2], &fourth = quad[3];
+    const bool isAligned =
+        same(first.position.y, second.position.y) && same(second.position.x, third.position.x) &&
+        same(third.position.y, fourth.position.y) && same(fourth.position.x, first.position.x) &&
+        first.uv.y == second.uv.y && second.uv.x == third.uv.x;
+    if (!isAligned) return false;
+    const Vec2 from = Round(first.position), to = Round(third.position);
+    const Vec2 texels = (third.uv - first.uv) * atlas.PageSide();
+    if (!same(std::abs(to.x - from.x), std::abs(texels.x)) ||
+        !same(std::abs(to.y - from.y), std::abs(texels.y)))
+        return false;
+    for (Corner& corner : quad) corner.position = Round(corner.position);
+    return true;
+}
+
+void Painter::Append(TextureId texture, std::span<const Corner> corners, Sampling sampling) {
     if (corners.size() < 3) return;
-    if (pass.batches.empty() || pass.batches.back().texture != texture) pass.batches.push_back({texture});
+    const auto fits = [&](const DrawList::Batch& batch) {
+        return batch.texture == texture &&
+               (sampling == Sampling::Either || batch.isPixelExact == (sampling == Sampling::Exact));
+    };
+    if (pass.batches.empty() || !fits(pass.batches.back()))
+        pass.batches.push_back({texture, sampling == Sampling::Exact});
     DrawList::Batch& batch = pass.batches.back();
     const int first = batch.vertices.size();
     for (const auto& [position, color, uv] : corners) {

@@ -59,6 +59,11 @@ public:
 private:
     /// The share of the screen from which a fill is large.
     static constexpr float kLargeFillShare = 1.0f / 8;
+    /// The share of the screen from which a quad drawn texel for pixel takes a batch of its own.
+    static constexpr float kLargeExactShare = 1.0f / 40;
+
+    /// What sampling a polygon on the screen can take.
+    enum class Sampling { Smooth, Exact, Either };
 
     /// Pixels to one of the node's units, rounded up to the next size at which things are rasterised.
     float Resolution(float artUnit) const;
@@ -70,8 +75,11 @@ private:
               Color color);
     /// Takes corners in the node's space through the style to the batch.
     void Submit(TextureId texture, std::span<const Corner> corners);
-    void SubmitMasked(TextureId texture, const Polygon& polygon);
-    void Append(TextureId texture, std::span<const Corner> corners);
+    void SubmitMasked(TextureId texture, const Polygon& polygon, Sampling sampling);
+    Sampling SamplingOf(Polygon& polygon) const;
+    /// Rounds a quad that is drawn texel for pixel to whole pixels, which covers the same pixel centres.
+    bool SnapToTexels(Polygon& quad) const;
+    void Append(TextureId texture, std::span<const Corner> corners, Sampling sampling);
 
     DrawList::Pass& pass;
     Atlas& atlas;

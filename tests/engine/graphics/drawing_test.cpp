@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/particle_emitter.h"
@@ -116,6 +118,28 @@ dot: {at: [-4, 0], size: 0.2, Mesh: {color: fire}}
     EXPECT_EQ(At(-4, 0), kFire);
     EXPECT_NE(At(4, 0), kIce);
     EXPECT_NE(At(4, 0), kFire);
+}
+
+// A picture drawn texel for pixel is sampled from the nearest texel, which is cheaper and the same; a turned
+// one is blended, and a small exact one joins whichever batch is at hand.
+TEST_F(Drawing, APictureDrawnTexelForPixelLandsOnWholePixelsAndTakesTheNearestTexel) {
+    Build(R"(
+sky: {at: [0.013, -0.29], scale: 4, Sprite: {image: shapes/sky}}
+turned: {at: [4, 0], rotation: 30, Sprite: {image: shapes/square}}
+ball: {at: [-4, 0.011], scale: 0.5, Sprite: {image: shapes/ball}}
+)");
+    const DrawList list = Graphics::Draw();
+    const auto& batches = list.passes.back().batches;
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_TRUE(batches[0].isPixelExact);
+    EXPECT_FALSE(batches[1].isPixelExact);
+    EXPECT_EQ(batches[1].vertices.size(), 8u) << "the ball joins the turned square";
+    const auto isOnWholePixels = [](const DrawList::Vertex& vertex) {
+        return vertex.position == Vec2(std::round(vertex.position.x), std::round(vertex.position.y));
+    };
+    EXPECT_TRUE(std::ranges::all_of(batches[0].vertices, isOnWholePixels));
+    EXPECT_FALSE(std::ranges::all_of(batches[1].vertices | std::views::take(4), isOnWholePixels));
+    EXPECT_TRUE(std::ranges::all_of(batches[1].vertices | std::views::drop(4), isOnWholePixels));
 }
 
 TEST_F(Drawing, AFrameWhoseRastersSpillOntoAnotherPageIsDrawnAsTheFramesAfterIt) {

@@ -42,6 +42,7 @@ public:
         return known != regions.end() ? known->second : regions[key] = Insert(rasterize());
     }
 
+    int PageSide() const { return side; }
     /// The largest width and height of a raster.
     int MaxSide() const { return side - 2 * kSolidSide; }
     /// A solid white spot, in the same place on every page.

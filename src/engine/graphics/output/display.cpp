@@ -156,8 +156,18 @@ void Display::RenderPass(const DrawList::Pass& pass) {
     }
 }
 
+// SDL changes a texture's filtering at once, for the triangles that it has queued too, so those go first.
+void Display::SetFiltering(SDL_Texture* texture, bool isPixelExact) {
+    const SDL_ScaleMode filtering = isPixelExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current;
+    if (SDL_GetTextureScaleMode(texture, &current) == 0 && current == filtering) return;
+    SDL_RenderFlush(renderer.get());
+    SDL_SetTextureScaleMode(texture, filtering);
+}
+
 void Display::RenderBatch(SDL_Texture* texture, const DrawList::Batch& batch) {
     if (!texture) SDL_SetRenderDrawBlendMode(renderer.get(), BlendModeOf(batch.vertices));
+    else SetFiltering(texture, batch.isPixelExact);
     SDL_RenderGeometry(renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
                        batch.vertices.size(), batch.indices.data(), batch.indices.size());
 }

@@ -56,6 +56,7 @@ private:
     void Render(const DrawList& list);
     void RenderPass(const DrawList::Pass& pass);
     void RenderBatch(SDL_Texture* texture, const DrawList::Batch& batch);
+    void SetFiltering(SDL_Texture* texture, bool isPixelExact);
 
     Video video;
     std::unique_ptr<SDL_Window, Deleter> window;

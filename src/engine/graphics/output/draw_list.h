@@ -24,6 +24,9 @@ struct DrawList {
     /// One draw call.
     struct Batch {
         TextureId texture;
+        /// Every triangle in it maps one texel to one whole pixel, so the nearest texel may stand for a
+        /// blend.
+        bool isPixelExact = false;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
     };

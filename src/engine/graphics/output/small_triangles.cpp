@@ -34,7 +34,7 @@ Triangle LongestSideFirst(const std::vector<DrawList::Vertex>& vertices, Triangl
 }  // namespace
 
 DrawList::Batch WithSmallTriangles(const DrawList::Batch& batch, float maxArea) {
-    DrawList::Batch cut{batch.texture, batch.vertices, {}};
+    DrawList::Batch cut{batch.texture, batch.isPixelExact, batch.vertices, {}};
     cut.indices.reserve(batch.indices.size());
     std::vector<Triangle> pending;
     for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {

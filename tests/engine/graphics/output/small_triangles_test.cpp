@@ -9,7 +9,7 @@ constexpr Vec2 kScreen{2400, 1080};
 
 /// A rectangle as two triangles, textured over the whole page, red growing from left to right.
 DrawList::Batch Rectangle(float left, float right) {
-    DrawList::Batch batch{0, {}, {0, 1, 2, 0, 2, 3}};
+    DrawList::Batch batch{0, false, {}, {0, 1, 2, 0, 2, 3}};
     for (const Vec2 corner : {Vec2{left, 0}, Vec2{right, 0}, Vec2{right, kScreen.y}, Vec2{left, kScreen.y}}) {
         const auto red = static_cast<std::uint8_t>(255 * corner.x / kScreen.x);
         batch.vertices.push_back({corner, Pixel{red, 40, 200, 255}, corner / kScreen});
