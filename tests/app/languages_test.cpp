@@ -10,7 +10,8 @@ namespace ember::playtest {
 namespace {
 
 /// Screens whose texts the game's code puts together: the captions of the levels, the tip of the pause page,
-/// the days of the daily reward, the faces of the wheel and the labels of the clash.
+/// the days of the daily reward, the faces of the wheel, the labels of the clash and its victory, and the
+/// arena's first level cleared.
 const std::vector<std::string> kScreens{
     "level 5 \n wait 2 \n tap pause \n wait 1.5",
     "quit \n level 8 \n wait 2",
@@ -18,6 +19,10 @@ const std::vector<std::string> kScreens{
     "quit \n pref day 0 \n scene Home \n wait 3",
     "settle animatorSpin \n wait 2",
     "quit \n scene ClashModeScene \n wait 3",
+    "quit \n pref ClashModeCharacterStrength 100000 \n scene ClashModeScene \n wait 1 \n tap fight \n"
+    " until button claim \n wait 4",
+    "quit \n pref ArenaTutorialLevel1 1 \n scene Arena \n wait 1 \n drag room1_0 room1_1 \n until button "
+    "next",
 };
 
 /// What each screen shows, with the device set to that language.

@@ -9,6 +9,7 @@
 #include "frame/chance.h"
 #include "frame/events.h"
 #include "frame/figures/mix_skin.h"
+#include "frame/localization/custom_localization.h"
 #include "frame/pages/ui_manager.h"
 #include "frame/profile/game_config.h"
 #include "home/catalogue/catalogue.h"
@@ -193,7 +194,7 @@ void WordCompletedController::SetFollowUp() {
 }
 
 void WordCompletedController::ShowNoThanks(std::string_view text) {
-    noThanksText->SetText(std::string(text));
+    noThanksText->SetText(CustomLocalization::GetOrKey(text));
     SetShown(noThanksButton, true);
 }
 

@@ -77,14 +77,14 @@ void ClashModeResultPanel::ShowResult() {
     currentCoinEarnStepValueText->SetText("+" + std::to_string(coinEarnOfLevel));
     xRewardCoinValueBtnText->SetText("+" + std::to_string(2 * coinEarnOfLevel));
     if (result->isWin && !result->isLose) {
-        levelText->SetText("LEVEL " + std::to_string(ClashModeCurrentLevel - 1));
+        levelText->SetText(CustomLocalization::Format("LEVEL {0}", ClashModeCurrentLevel - 1));
         resultTitleText->SetText(CustomLocalization::Get("VICTORY"));
         SetRewardAdsWin();
         SetShown(losePopup, false);
         SetShown(winPopup, true);
         Start(NoThanksLater());
     } else if (result->isLose && !result->isWin) {
-        levelText->SetText("LEVEL " + std::to_string(ClashModeCurrentLevel.Get()));
+        levelText->SetText(CustomLocalization::Format("LEVEL {0}", ClashModeCurrentLevel.Get()));
         resultTitleText->SetText(CustomLocalization::Get("DEFEAT"));
         SetShown(losePopup, true);
         SetShown(winPopup, false);
