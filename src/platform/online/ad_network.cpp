@@ -98,9 +98,9 @@ void AdNetwork::RefreshBanner(const std::string& id) {
     }
 }
 
-void AdNetwork::SetTrouble(Trouble next) {
-    Get().trouble = next;
-    if (next == Trouble::NoFill) Get().DropBanners();
+void AdNetwork::SetTrouble(Trouble trouble) {
+    Get().trouble = trouble;
+    if (trouble == Trouble::NoFill) Get().DropBanners();
 }
 
 // A banner on the screen asks for a new fill now and then; one that finds none leaves the screen.
