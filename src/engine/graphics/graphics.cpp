@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/label.h"
+#include "engine/graphics/output/hidden_parts.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/graphics/raw_image.h"
@@ -46,6 +47,7 @@ DrawList::Pass Paint(const std::vector<DrawItem>& items, const View& view, Ref<C
         if (painter.style.tint.a <= 0 || std::abs(Cross(toScreen.xAxis, toScreen.yAxis)) < 1e-8f) continue;
         Guard(*item.renderer, [&] { item.renderer->Draw(painter); });
     }
+    LeaveOutHidden(pass, atlas.SolidUv());
     return pass;
 }
 

@@ -338,7 +338,7 @@ Routine TowerController::GrowGround(float target) {
 // The camera.
 
 void CameraArenaModeController::Describe(Schema<CameraArenaModeController>& schema) {
-    schema.Field("towerFoot", &CameraArenaModeController::towerFoot)
+    schema.Field("defaultCamSize", &CameraArenaModeController::defaultCamSize)
         .Field("groundShown", &CameraArenaModeController::groundShown)
         .Field("sideRoom", &CameraArenaModeController::sideRoom)
         .Field("speedCamMove", &CameraArenaModeController::speedCamMove);
@@ -353,7 +353,7 @@ void CameraArenaModeController::SetCamSizeForLevel() {
     const float above = 2 * std::max(ArenaLevelController::Instance()->sizeBiggetOfTower, 3.f);
     const Vec2 at = camera->node->Position();
     camera->size = std::max(above + groundShown, 2 * (Reach(at.x) + sideRoom) / framedAspect) / 2;
-    camera->node->SetPosition({at.x, towerFoot - groundShown + camera->size});
+    camera->node->SetPosition({at.x, camera->size - defaultCamSize - groundShown});
 }
 
 void CameraArenaModeController::OnLateFrame() {

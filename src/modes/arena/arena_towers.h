@@ -108,8 +108,9 @@ private:
 /// screen.
 class CameraArenaModeController final : public SceneSingleton<CameraArenaModeController> {
 public:
-    /// Where the towers stand.
-    float towerFoot = -5;
+    /// How far under the middle the towers stand. With no ground shown and a screen wide enough for the row,
+    /// the view's foot is there.
+    float defaultCamSize = 5;
     /// The ground that shows under their feet, and the room beside the outermost ones.
     float groundShown = 1;
     float sideRoom = 0.5f;
