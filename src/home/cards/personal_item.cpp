@@ -43,6 +43,7 @@ float BarWidthOf(int watched, int target) {
 void PersonalItem::Describe(Schema<PersonalItem>& schema) {
     schema.Field("itemIndex", &PersonalItem::itemIndex)
         .Link("Door", &PersonalItem::Door)
+        .Link("openButton", &PersonalItem::openButton)
         .Link("adsButton", &PersonalItem::adsButton)
         .Link("getButton", &PersonalItem::getButton)
         .Link("getButtonText", &PersonalItem::getButtonText)
@@ -104,6 +105,7 @@ void PersonalItem::UpdateItem(int skin, bool forceDisableButton) {
 }
 
 void PersonalItem::SetProgressData(bool forceDisableButton) {
+    SetShown(openButton, Get(kOpened, itemIndex) == 0);
     if (Get(kOpened, itemIndex) != 0) {
         if (GameConfig::IsUnlockedSkin(skinIndex)) {
             SetShown(getButton, true);
@@ -168,6 +170,7 @@ void PersonalItem::RotateCardFunc() {
     }
     facedUp = false;
     Set(kOpened, itemIndex, 1);
+    SetShown(openButton, false);
     Stop("SlideCover");
     Start("SlideCover", SlideCover(-kCoverStep));
 }

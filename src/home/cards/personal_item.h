@@ -54,6 +54,8 @@ private:
     void PopIn(const Ref<Node>& button);
 
     Ref<Node> Door;
+    /// Opens the cover too, and shows while it is shut.
+    Ref<Node> openButton;
     Ref<Node> adsButton;
     Ref<Node> getButton;
     Ref<Label> getButtonText;

@@ -105,6 +105,18 @@ TEST_F(PersonalShopTest, ACardGoesFromItsCoverToItsSkin) {
     EXPECT_FALSE(Named("cardsTile/dot")->IsActive());
 }
 
+TEST_F(PersonalShopTest, TheButtonUnderAShutCardOpensItAndGoes) {
+    OpenShop();
+    ASSERT_TRUE(Shows(1, "openButton"));
+    Tap(1, "openButton");
+    EXPECT_EQ(Get(kOpened, 1), 1);
+    EXPECT_FALSE(Shows(1, "openButton"));
+    EXPECT_TRUE(Shows(1, "adsButton"));
+    EXPECT_TRUE(Shows(0, "openButton"));
+    Play("quit \n scene Home \n tap cardsTile \n wait 1");
+    EXPECT_FALSE(Shows(1, "openButton"));
+}
+
 TEST_F(PersonalShopTest, AnAdNotWatchedCountsNothing) {
     OpenShop();
     Play("tap cover \n wait 1");
@@ -146,6 +158,7 @@ TEST_F(PersonalShopTest, OnceAllFourSkinsAreOwnedANewHandIsDealt) {
     for (int card = 0; card < kCards; ++card) {
         EXPECT_EQ(Get(kOpened, card), 0);
         EXPECT_TRUE(Card(card)->facedUp);
+        EXPECT_TRUE(Shows(card, "openButton"));
         EXPECT_FALSE(Shows(card, "adsButton") || Shows(card, "getButton"));
     }
 }
