@@ -55,6 +55,17 @@ std::vector<Span> Spans(float length, float natural, Vec2 middleShare, bool tile
     return spans;
 }
 
+/// Moves the edges of upright patches onto whole pixels of the screen. A patch that comes out texel for pixel
+/// is rounded to whole pixels, and its neighbours must still meet it there, or a hairline of what lies under
+/// shows between them.
+void PutOnPixels(std::vector<Span>& spans, float scale, float offset) {
+    const auto onPixel = [&](float at) { return (std::round(at * scale + offset) - offset) / scale; };
+    for (Span& span : spans) {
+        span.from = onPixel(span.from);
+        span.to = onPixel(span.to);
+    }
+}
+
 }  // namespace
 
 Painter::Painter(DrawList::Pass& target, Atlas& rasters, std::span<const Outline> screenMasks,
@@ -113,10 +124,18 @@ void Painter::DrawPatches(const Picture& picture, const Rect& area, Color color,
     // Measured from the top-left corner, with y running down.
     const Transform fromTopLeft{{1, 0}, {0, -1}, area.At({0, 1})};
     const Rect seen = fromTopLeft.Inverse().Bounds(VisibleArea());
-    const auto columns = Spans(area.Size().x, natural.x, {low.x, high.x}, tiled, {seen.min.x, seen.max.x});
-    for (const Span& row :
-         Spans(area.Size().y, natural.y, {1 - high.y, 1 - low.y}, tiled, {seen.min.y, seen.max.y})) {
+    std::vector<Span> columns =
+        Spans(area.Size().x, natural.x, {low.x, high.x}, tiled, {seen.min.x, seen.max.x});
+    std::vector<Span> rows =
+        Spans(area.Size().y, natural.y, {1 - high.y, 1 - low.y}, tiled, {seen.min.y, seen.max.y});
+    const Transform toScreen = style.toScreen * fromTopLeft;
+    if (toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && toScreen.xAxis.x != 0 && toScreen.yAxis.y != 0) {
+        PutOnPixels(columns, toScreen.xAxis.x, toScreen.origin.x);
+        PutOnPixels(rows, toScreen.yAxis.y, toScreen.origin.y);
+    }
+    for (const Span& row : rows) {
         for (const Span& column : columns) {
+            if (row.to == row.from || column.to == column.from) continue;
             Quad(region, {{column.shareFrom, 1 - row.shareFrom}, {column.shareTo, 1 - row.shareTo}},
                  fromTopLeft, {{column.from, row.from}, {column.to, row.to}}, color);
         }

@@ -142,6 +142,20 @@ ball: {at: [-4, 0.011], scale: 0.5, Sprite: {image: shapes/ball}}
     EXPECT_TRUE(std::ranges::all_of(batches[1].vertices | std::views::drop(4), isOnWholePixels));
 }
 
+// Its corners are rounded to whole pixels, so the patches between them must be too, or the two part by a
+// hairline.
+TEST_F(Drawing, AnUprightSlicedPictureIsCutOnWholePixels) {
+    Build("panel: {at: [0.013, -0.29], size: [6.1, 4.1], Sprite: {image: shapes/panel}}");
+    const DrawList list = Graphics::Draw();
+    std::vector<DrawList::Vertex> vertices;
+    for (const DrawList::Batch& batch : list.passes.back().batches)
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    ASSERT_EQ(vertices.size(), 9u * 4);
+    for (const DrawList::Vertex& vertex : vertices) {
+        EXPECT_EQ(vertex.position, Vec2(std::round(vertex.position.x), std::round(vertex.position.y)));
+    }
+}
+
 TEST_F(Drawing, AFrameWhoseRastersSpillOntoAnotherPageIsDrawnAsTheFramesAfterIt) {
     // Four rasters fill a page; four larger ones, each drawn after one of them, spill onto others.
     BuildFourPictures("abcd", 10, 1);
