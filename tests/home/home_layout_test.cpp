@@ -3,6 +3,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/layout.h"
 #include "home/home_test.h"
+#include "support/screen_shapes.h"
 
 namespace ember {
 namespace {
@@ -122,11 +123,7 @@ TEST_P(HomeLayout, WhatTheWheelWonLeavesItsCountersItsCountdownAndTheTitleClear)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HomeLayout,
-                         testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}),
-                         [](const auto& shape) {
-                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeLayout, ScreenShapes(), ShapeName);
 
 }  // namespace
 }  // namespace ember

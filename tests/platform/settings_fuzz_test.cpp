@@ -33,9 +33,8 @@ void PlayWithSettings(const std::string& settings) {
 TEST(SettingsFuzz, SpoiltSettingsNeitherCrashNorFaultTheGame) {
     Log::Capture log;
     KeepRequestsOnThisMachine();
-    for (const std::string& settings : kFound) PlayWithSettings(settings);
     Mutator mutator(kRealSettings, FuzzSeed(7));
-    ForEachFuzzCase("settings.json", mutator, 6, PlayWithSettings);
+    ForEachFuzzCase("settings.json", kFound, mutator, 6, PlayWithSettings);
 }
 
 }  // namespace

@@ -84,8 +84,7 @@ TEST_F(PromotionFuzz, SpoiltPromotionListsAndMediaNeitherCrashNorFaultTheGame) {
                  {.body = PngBytes(TwoColours({255, 0, 0, 255}, {0, 0, 255, 255}))});
     server.Serve("/promo/poster.png", {.body = PngBytes(TwoColours({0, 255, 0, 255}, {}))});
     server.Serve("/promo/trailer.v2.mp4", {.body = MovieBytes(1)});
-    for (const std::string& list : kFound) ShowList(list);
-    ForEachFuzzCase("promotions.json", mutator, 6, [&](const std::string& list) { ShowList(list); });
+    ForEachFuzzCase("promotions.json", kFound, mutator, 6, [&](const std::string& list) { ShowList(list); });
 }
 
 }  // namespace

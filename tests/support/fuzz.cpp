@@ -133,8 +133,9 @@ void ForEachFuzzCase(const std::string& reader, int inTest, const std::function<
     }
 }
 
-void ForEachFuzzCase(const std::string& reader, Mutator& mutator, int inTest,
-                     const std::function<void(const std::string&)>& check) {
+void ForEachFuzzCase(const std::string& reader, const std::vector<std::string>& found, Mutator& mutator,
+                     int inTest, const std::function<void(const std::string&)>& check) {
+    for (const std::string& input : found) check(input);
     ForEachFuzzCase(
         reader, inTest, [&] { return mutator.Next(); }, check);
 }

@@ -47,8 +47,10 @@ std::uint64_t FuzzSeed(std::uint64_t own);
 /// folder, so that it can be added to the harness's table of found inputs.
 void ForEachFuzzCase(const std::string& reader, int inTest, const std::function<std::string()>& next,
                      const std::function<void(const std::string&)>& check);
-void ForEachFuzzCase(const std::string& reader, Mutator& mutator, int inTest,
-                     const std::function<void(const std::string&)>& check);
+/// The same with the mutator's texts, after `check` has run on each input of the harness's table of found
+/// ones.
+void ForEachFuzzCase(const std::string& reader, const std::vector<std::string>& found, Mutator& mutator,
+                     int inTest, const std::function<void(const std::string&)>& check);
 
 /// Sends every request that is not for 127.0.0.1 to a closed port of this machine: spoilt addresses must
 /// reach no one.

@@ -57,9 +57,8 @@ void PlayWithLanguageFile(const std::string& input) {
 
 TEST(LanguageFilesFuzz, SpoiltLanguageFilesNeitherCrashNorFaultTheGame) {
     Log::Capture log;
-    for (const std::string& input : kFound) PlayWithLanguageFile(input);
     Mutator mutator(RealLanguageFiles(), FuzzSeed(3));
-    ForEachFuzzCase("language", mutator, 6, PlayWithLanguageFile);
+    ForEachFuzzCase("language", kFound, mutator, 6, PlayWithLanguageFile);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/graphics/graphics.h"
 #include "modes/arena/arena_test.h"
 #include "support/folders.h"
+#include "support/screen_shapes.h"
 
 namespace ember {
 namespace {
@@ -191,11 +192,7 @@ TEST_F(ArenaReframing, AScreenThatChangesShapeFramesTheLevelAfresh) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ArenaFraming,
-                         testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}),
-                         [](const auto& shape) {
-                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ArenaFraming, ScreenShapes(), ShapeName);
 
 }  // namespace
 }  // namespace ember

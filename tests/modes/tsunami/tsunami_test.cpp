@@ -17,6 +17,7 @@
 #include "playtest/player.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
+#include "support/screen_shapes.h"
 
 namespace ember {
 namespace {
@@ -204,11 +205,7 @@ TEST_P(TsunamiStartLayout, TheBestTimesAndTheTotalsStandOverTheGroundAndUnderThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TsunamiStartLayout,
-                         testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}),
-                         [](const auto& shape) {
-                             return fmt::format("{}x{}", shape.param.x, shape.param.y);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, TsunamiStartLayout, ScreenShapes(), ShapeName);
 
 }  // namespace
 }  // namespace ember

@@ -47,9 +47,8 @@ void PlayWithRemote(const std::string& input) {
 TEST(RecordsFuzz, SpoiltRemoteRecordsNeitherCrashNorFaultTheGame) {
     Log::Capture log;
     KeepRequestsOnThisMachine();
-    for (const std::string& document : kFound) PlayWithRemote(document);
     Mutator mutator(RealRecords(), FuzzSeed(13));
-    ForEachFuzzCase("remote_config.json", mutator, 6, PlayWithRemote);
+    ForEachFuzzCase("remote_config.json", kFound, mutator, 6, PlayWithRemote);
 }
 
 }  // namespace
